@@ -9,7 +9,9 @@ class ClassicRandom
 public:
     static constexpr int maxValue = 0x7FFF;
 
-    explicit ClassicRandom(std::uint32_t seed = 1) : state(seed) {}
+    explicit ClassicRandom(std::uint32_t seed = 1)
+        : state(seed)
+    {}
 
     void Seed(std::uint32_t seed) { state = seed; }
 
