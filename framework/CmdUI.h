@@ -1,0 +1,25 @@
+#pragma once
+
+// The state of one command's menu item and button during an update pass. A command starts
+// enabled and unchecked; the target that handles the command may change both.
+class CCmdUI
+{
+public:
+    explicit CCmdUI(int id)
+        : id(id)
+    {}
+
+    int Id() const { return id; }
+
+    void Enable(bool on = true) { enabled = on; }
+    // 0 unchecked, 1 checked (the framework's 2, indeterminate, shows as checked here).
+    void SetCheck(int state = 1) { check = state; }
+
+    bool IsEnabled() const { return enabled; }
+    int Check() const { return check; }
+
+private:
+    int id;
+    bool enabled = true;
+    int check = 0;
+};

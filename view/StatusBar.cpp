@@ -1,0 +1,69 @@
+#include "view/StatusBar.h"
+
+#include <QLabel>
+
+CStatusBar::CStatusBar(QWidget* parent)
+    : QStatusBar(parent)
+{
+    setSizeGripEnabled(true);
+}
+
+void CStatusBar::SetPanes(const std::vector<PaneSpec>& panes)
+{
+    for (QLabel* label : labels) {
+        removeWidget(label);
+        delete label;
+    }
+    labels.clear();
+    ids.clear();
+
+    for (std::size_t index = 0; index < panes.size(); ++index) {
+        const PaneSpec& pane = panes[index];
+        auto* label = new QLabel(pane.text, this);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setIndent(3);
+        label->setObjectName(QStringLiteral("pane_%1").arg(index));
+        if (index == 0) {
+            label->setMinimumWidth(1);
+            addWidget(label, 1);
+        } else {
+            if (pane.width > 0)
+                label->setFixedWidth(pane.width);
+            addPermanentWidget(label);
+        }
+        labels.push_back(label);
+        ids.push_back(pane.id);
+    }
+}
+
+int CStatusBar::CommandToIndex(int id) const
+{
+    for (std::size_t index = 0; index < ids.size(); ++index)
+        if (ids[index] == id)
+            return static_cast<int>(index);
+    return -1;
+}
+
+int CStatusBar::PaneId(int index) const
+{
+    return index >= 0 && index < PaneCount() ? ids[index] : -1;
+}
+
+QString CStatusBar::PaneText(int index) const
+{
+    return index >= 0 && index < PaneCount() ? labels[index]->text() : QString();
+}
+
+void CStatusBar::SetPaneText(int index, const QString& text)
+{
+    if (index < 0 || index >= PaneCount())
+        return;
+    labels[index]->setText(text);
+    labels[index]->repaint();
+}
+
+QRect CStatusBar::PaneRect(int index) const
+{
+    return index >= 0 && index < PaneCount() ? labels[index]->geometry() : QRect();
+}
