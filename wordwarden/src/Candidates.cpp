@@ -1,0 +1,122 @@
+#include "Candidates.h"
+
+#include "ExceptionBoundary.h"
+#include "IDictionary.h"
+#include "MergeSort.h"
+#include "ThrowSite.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace NsLexaSDK {
+
+CCandidates::CCandidates(const IDictionary* dictionary)
+    : dictionary(dictionary)
+{
+}
+
+void CCandidates::Destroy()
+{
+    delete this;
+}
+
+int CCandidates::Count() const
+{
+    return static_cast<int>(entries.size());
+}
+
+const void* CCandidates::First() const
+{
+    return entries.empty() ? nullptr : &entries.front();
+}
+
+const void* CCandidates::Next(const void* cursor, const char** word, char* weight) const
+{
+    if (!cursor || !word) {
+        return nullptr;
+    }
+    const auto* entry = static_cast<const CandidateEntry*>(cursor);
+    *word = entry->word.c_str();
+    if (weight) {
+        *weight = ReportedWeight(entry->weight);
+    }
+    const CandidateEntry* next = entry + 1;
+    return next == entries.data() + entries.size() ? nullptr : next;
+}
+
+const char* CCandidates::Get(unsigned int index, char* weight) const
+{
+    return RunInBoundary(Module::Candidate, __LINE__, [&] {
+        if (index >= entries.size()) {
+            throw std::out_of_range("vector");
+        }
+        const CandidateEntry& entry = entries[index];
+        if (weight) {
+            *weight = ReportedWeight(entry.weight);
+        }
+        return entry.word.c_str();
+    });
+}
+
+void CCandidates::Add(const char* word, double weight)
+{
+    RunInBoundary(Module::Candidate, __LINE__, [&] {
+        if (!word) {
+            return;
+        }
+        const int value = dictionary ? dictionary->FindWord(word) : 0;
+        const auto [found, added] = indexOfWord.try_emplace(word, entries.size());
+        if (!added) {
+            CandidateEntry& entry = entries[found->second];
+            if (entry.weight < weight) {
+                entry.weight = weight;
+            }
+            return;
+        }
+        try {
+            entries.push_back({word, weight, value});
+        } catch (...) {
+            indexOfWord.erase(found);
+            throw;
+        }
+    });
+}
+
+void CCandidates::Sort()
+{
+    MergeSort(entries, CompareCandidates);
+    indexOfWord.clear();
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        indexOfWord.emplace(entries[n].word, n);
+    }
+}
+
+bool CCandidates::CompareCandidates(const CandidateEntry& a, const CandidateEntry& b)
+{
+    const double d = a.weight - b.weight;
+    if (d >= 0.01) {
+        return true;
+    }
+    if (d <= -0.01) {
+        return false;
+    }
+    if (a.value != b.value) {
+        return a.value > b.value;
+    }
+    const std::size_t common = std::min(a.word.size(), b.word.size());
+    const int order = std::memcmp(a.word.data(), b.word.data(), common);
+    return order != 0 ? order < 0 : a.word.size() < b.word.size();
+}
+
+char CCandidates::ReportedWeight(double weight)
+{
+    if (!(weight > 0.0)) {
+        return 0;
+    }
+    if (weight >= 127.0) {
+        return 127;
+    }
+    return static_cast<char>(static_cast<int>(weight));
+}
+
+} // namespace NsLexaSDK

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ICandidates.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace NsLexaSDK {
+
+class IDictionary;
+
+// The candidate list that a check hands out: words with weights, ranked best first.
+class CCandidates : public ICandidates
+{
+public:
+    struct CandidateEntry
+    {
+        std::string word;
+        double weight = 0.0;
+        int value = 0; // the word's dictionary value when it was first added
+    };
+
+    explicit CCandidates(const IDictionary* dictionary);
+
+    void Destroy() override;
+    int Count() const override;
+    const void* Next(const void* cursor, const char** word, char* weight) const override;
+    const void* First() const override;
+    const char* Get(unsigned int index, char* weight) const override;
+
+    // Keeps the higher weight of a word added twice.
+    void Add(const char* word, double weight);
+    void Sort();
+
+    // True when a ranks before b: by weight outside a band of 0.01, then by dictionary value, then
+    // by unsigned byte order.
+    static bool CompareCandidates(const CandidateEntry& a, const CandidateEntry& b);
+    // A weight as a client reads it through a char: truncated, within 0..127.
+    static char ReportedWeight(double weight);
+
+private:
+    std::vector<CandidateEntry> entries;
+    std::unordered_map<std::string, std::size_t> indexOfWord;
+    const IDictionary* dictionary;
+};
+
+} // namespace NsLexaSDK

@@ -1,0 +1,252 @@
+#include "DfaImage.h"
+
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace NsLexaSDK {
+
+namespace {
+
+std::int32_t ReadInt32(const unsigned char* at)
+{
+    std::uint32_t value = std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 |
+                          std::uint32_t(at[3]) << 24;
+    return static_cast<std::int32_t>(value);
+}
+
+// Sums wrap in 32 bits instead of overflowing.
+int AddWrapping(int a, std::int32_t b)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+struct StateLayout
+{
+    unsigned char flags = 0;
+    int count = 0;
+    int firstLabel = 0;
+    std::size_t entries = 0; // offset of the first entry or slot from the flags byte
+    std::size_t entrySize = 0;
+
+    bool IsList() const { return flags & CDfaImage::ListForm; }
+    bool HasAddends() const { return !(flags & CDfaImage::NoAddends); }
+};
+
+StateLayout LayoutOf(const unsigned char* state)
+{
+    StateLayout layout;
+    layout.flags = state[0];
+    std::size_t at = 1;
+    if (layout.flags & CDfaImage::Final) {
+        at += 4;
+    }
+    layout.count = state[at++];
+    if (!layout.IsList()) {
+        layout.firstLabel = state[at++];
+    }
+    layout.entries = at;
+    layout.entrySize = (layout.IsList() ? 5 : 4) + (layout.HasAddends() ? 4 : 0);
+    return layout;
+}
+
+} // namespace
+
+CDfaImage::~CDfaImage()
+{
+    Free();
+}
+
+void CDfaImage::Free()
+{
+    if (data && !borrowed) {
+        delete[] data;
+    }
+    data = nullptr;
+    size = 0;
+}
+
+bool CDfaImage::LoadFromFile(const char* path)
+{
+    if (!path) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    return Load(in);
+}
+
+bool CDfaImage::Load(std::istream& in)
+{
+    if (data) {
+        return false;
+    }
+    char magic[4] = {};
+    unsigned char declared[4] = {};
+    if (!in.read(magic, 4) || std::memcmp(magic, "CDFA", 4) != 0 ||
+        !in.read(reinterpret_cast<char*>(declared), 4)) {
+        return false;
+    }
+    const std::int32_t count = ReadInt32(declared);
+    if (count < 0) {
+        return false;
+    }
+    // The declared size must be present before anything that large is allocated.
+    const std::istream::pos_type here = in.tellg();
+    if (here != std::istream::pos_type(-1)) {
+        in.seekg(0, std::ios::end);
+        const std::istream::pos_type end = in.tellg();
+        in.seekg(here);
+        if (!in || end - here < count) {
+            return false;
+        }
+    }
+    data = new unsigned char[count > 0 ? static_cast<std::size_t>(count) : 1];
+    size = count;
+    if (!in.read(reinterpret_cast<char*>(data), count) || !Validate()) {
+        Free();
+        return false;
+    }
+    return true;
+}
+
+bool CDfaImage::Validate() const
+{
+    if (size == 0) {
+        return true;
+    }
+    const auto limit = static_cast<std::size_t>(size);
+    std::vector<bool> seen(limit, false);
+    std::vector<std::size_t> pending{0};
+    seen[0] = true;
+    while (!pending.empty()) {
+        const std::size_t offset = pending.back();
+        pending.pop_back();
+        const unsigned char* state = data + offset;
+        std::size_t headerSize = 2 + ((state[0] & Final) ? 4 : 0) + ((state[0] & ListForm) ? 0 : 1);
+        if (limit - offset < headerSize) {
+            return false;
+        }
+        const StateLayout layout = LayoutOf(state);
+        const std::size_t bytes = layout.entries + static_cast<std::size_t>(layout.count) * layout.entrySize;
+        if (limit - offset < bytes) {
+            return false;
+        }
+        for (int n = 0; n < layout.count; ++n) {
+            const unsigned char* entry = state + layout.entries + static_cast<std::size_t>(n) * layout.entrySize;
+            const std::int32_t target = ReadInt32(layout.IsList() ? entry + 1 : entry);
+            if (target == -1 && !layout.IsList()) {
+                continue;
+            }
+            if (target < 0 || target >= size) {
+                return false;
+            }
+            if (!seen[static_cast<std::size_t>(target)]) {
+                seen[static_cast<std::size_t>(target)] = true;
+                pending.push_back(static_cast<std::size_t>(target));
+            }
+        }
+    }
+    return true;
+}
+
+CDfaImage::Transition CDfaImage::Find(const unsigned char* state, unsigned char c) const
+{
+    const StateLayout layout = LayoutOf(state);
+    const unsigned char* entries = state + layout.entries;
+    Transition found;
+    if (layout.IsList()) {
+        for (int n = 0; n < layout.count; ++n) {
+            const unsigned char* entry = entries + static_cast<std::size_t>(n) * layout.entrySize;
+            if (entry[0] == c) {
+                found.target = ReadInt32(entry + 1);
+                found.addend = layout.HasAddends() ? ReadInt32(entry + 5) : 0;
+                return found;
+            }
+        }
+        return found;
+    }
+    if (c < layout.firstLabel || c > layout.firstLabel + layout.count - 1) {
+        return found;
+    }
+    const unsigned char* slot = entries + static_cast<std::size_t>(c - layout.firstLabel) * layout.entrySize;
+    found.target = ReadInt32(slot);
+    if (found.target != -1 && layout.HasAddends()) {
+        found.addend = ReadInt32(slot + 4);
+    }
+    return found;
+}
+
+bool CDfaImage::IsFinal(const void* state)
+{
+    return state && (*static_cast<const unsigned char*>(state) & Final);
+}
+
+int CDfaImage::FinalValue(const void* state)
+{
+    return IsFinal(state) ? ReadInt32(static_cast<const unsigned char*>(state) + 1) : 0;
+}
+
+int CDfaImage::Lookup(const char* word, const char* terminators) const
+{
+    if (!word || !terminators || !data || size == 0) {
+        return 0;
+    }
+    const unsigned char* state = data;
+    int sum = 0;
+    for (const char* p = word; *p && !std::strchr(terminators, *p); ++p) {
+        const Transition next = Find(state, static_cast<unsigned char>(*p));
+        if (next.target < 0) {
+            return 0;
+        }
+        sum = AddWrapping(sum, next.addend);
+        state = data + next.target;
+    }
+    return IsFinal(state) ? AddWrapping(sum, FinalValue(state)) : 0;
+}
+
+void CDfaImage::Step(const void*& state, char ch, int& sum) const
+{
+    if (!state) {
+        sum = 0;
+        return;
+    }
+    const auto* current = static_cast<const unsigned char*>(state);
+    if (ch == 0) {
+        sum = IsFinal(current) ? AddWrapping(sum, FinalValue(current)) : 0;
+        state = nullptr;
+        return;
+    }
+    const Transition next = Find(current, static_cast<unsigned char>(ch));
+    if (next.target < 0) {
+        sum = 0;
+        state = nullptr;
+        return;
+    }
+    sum = AddWrapping(sum, next.addend);
+    state = data + next.target;
+}
+
+int CDfaImage::GetTransitions(const void* state, char* labels, int len) const
+{
+    if (!labels || !state || len <= 0) {
+        return 0;
+    }
+    const auto* current = static_cast<const unsigned char*>(state);
+    const StateLayout layout = LayoutOf(current);
+    const unsigned char* entries = current + layout.entries;
+    int written = 0;
+    for (int n = 0; n < layout.count && written < len; ++n) {
+        const unsigned char* entry = entries + static_cast<std::size_t>(n) * layout.entrySize;
+        if (layout.IsList()) {
+            labels[written++] = static_cast<char>(entry[0]);
+        } else if (ReadInt32(entry) != -1) {
+            labels[written++] = static_cast<char>(layout.firstLabel + n);
+        }
+    }
+    return written;
+}
+
+} // namespace NsLexaSDK

@@ -1,0 +1,10 @@
+#include "LoaderBase.h"
+
+namespace NsLexaSDK {
+
+void CLoaderBase::Close(bool /*noThrow*/)
+{
+    state = Closed;
+}
+
+} // namespace NsLexaSDK
