@@ -19,19 +19,16 @@ public:
 // Defined outside the class so that the exported instance keeps them visible.
 template <class T>
 CDestructible<T>::CDestructible()
-{
-}
+{}
 
 template <class T>
 CDestructible<T>::CDestructible(const CDestructible&)
     : T()
-{
-}
+{}
 
 template <class T>
 CDestructible<T>::~CDestructible()
-{
-}
+{}
 
 template <class T>
 CDestructible<T>& CDestructible<T>::operator=(const CDestructible&)

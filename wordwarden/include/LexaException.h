@@ -22,8 +22,7 @@ public:
 
 protected:
     struct Composed
-    {
-    };
+    {};
     // For derived classes that compose the whole description themselves, suffixes included.
     CLexaException(Composed, std::string description, const char* sourceFile, int sourceLine, int code);
 

@@ -12,8 +12,7 @@ namespace NsLexaSDK {
 
 CCandidates::CCandidates(const IDictionary* dictionary)
     : dictionary(dictionary)
-{
-}
+{}
 
 void CCandidates::Destroy()
 {

@@ -135,7 +135,8 @@ bool CDfaImage::Validate() const
             return false;
         }
         for (int n = 0; n < layout.count; ++n) {
-            const unsigned char* entry = state + layout.entries + static_cast<std::size_t>(n) * layout.entrySize;
+            const unsigned char* entry =
+                state + layout.entries + static_cast<std::size_t>(n) * layout.entrySize;
             const std::int32_t target = ReadInt32(layout.IsList() ? entry + 1 : entry);
             if (target == -1 && !layout.IsList()) {
                 continue;

@@ -6,8 +6,7 @@ CLexaBaseException::CLexaBaseException(const char* sourceFile, int sourceLine, i
     : code(code)
     , sourceFile(sourceFile)
     , sourceLine(sourceLine)
-{
-}
+{}
 
 CLexaBaseException::~CLexaBaseException() = default;
 

@@ -55,8 +55,8 @@ void LexaConfigLoader::StoreEntry(const std::string& line, const std::string& pa
 {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos || equals == 0) {
-        throw CLexaFileException(MsgLineFormat, line.c_str(), path.c_str(), static_cast<int>(entries.size()) + 1,
-                                 LEXA_SITE(Module::LexaConfigLoader));
+        throw CLexaFileException(MsgLineFormat, line.c_str(), path.c_str(),
+                                 static_cast<int>(entries.size()) + 1, LEXA_SITE(Module::LexaConfigLoader));
     }
     std::string value = line.substr(equals + 1);
     const std::size_t last = value.find_last_not_of("\r\n");

@@ -7,36 +7,32 @@ namespace NsLexaSDK {
 CLexaException::CLexaException(int messageIndex, const char* sourceFile, int sourceLine, int code)
     : CLexaException(Composed{}, ErrorMessage(messageIndex) + ThrowSiteSuffix(sourceFile, sourceLine),
                      sourceFile, sourceLine, code)
-{
-}
+{}
 
 CLexaException::CLexaException(const char* text, const char* sourceFile, int sourceLine, int code)
     : CLexaException(Composed{}, (text ? text : "") + ThrowSiteSuffix(sourceFile, sourceLine), sourceFile,
                      sourceLine, code)
-{
-}
+{}
 
 CLexaException::CLexaException(int messageIndex, const char* argument, const char* sourceFile, int sourceLine,
                                int code)
     : CLexaException(Composed{},
-                     FormatMessage(ErrorMessage(messageIndex), argument) + ThrowSiteSuffix(sourceFile, sourceLine),
+                     FormatMessage(ErrorMessage(messageIndex), argument) +
+                         ThrowSiteSuffix(sourceFile, sourceLine),
                      sourceFile, sourceLine, code)
-{
-}
+{}
 
 CLexaException::CLexaException(const char* format, const char* argument, const char* sourceFile,
                                int sourceLine, int code)
     : CLexaException(Composed{}, FormatMessage(format, argument) + ThrowSiteSuffix(sourceFile, sourceLine),
                      sourceFile, sourceLine, code)
-{
-}
+{}
 
 CLexaException::CLexaException(Composed, std::string description, const char* sourceFile, int sourceLine,
                                int code)
     : CLexaBaseException(sourceFile, sourceLine, code)
     , message(Bounded(std::move(description)))
-{
-}
+{}
 
 CLexaException::~CLexaException() = default;
 

@@ -4,8 +4,7 @@ namespace NsLexaSDK {
 
 CLexaMemoryException::CLexaMemoryException(const char* sourceFile, int sourceLine, int code)
     : CLexaBaseException(sourceFile, sourceLine, code)
-{
-}
+{}
 
 CLexaMemoryException::~CLexaMemoryException() = default;
 

@@ -12,7 +12,8 @@ namespace NsLexaSDK {
 
 namespace {
 
-constexpr std::array<const char*, CMistyperDB::TableCount> SectionNames = {"skip", "swap", "change", "insert"};
+constexpr std::array<const char*, CMistyperDB::TableCount> SectionNames = {"skip", "swap", "change",
+                                                                           "insert"};
 
 bool IsSkipped(const std::string& line)
 {

@@ -18,8 +18,7 @@ class ValueDictionary : public IDictionary
 public:
     explicit ValueDictionary(std::map<std::string, int> values)
         : values(std::move(values))
-    {
-    }
+    {}
     int FindWord(const char* word) const override
     {
         const auto found = values.find(word);

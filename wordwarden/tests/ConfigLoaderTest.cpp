@@ -1,5 +1,4 @@
 #include "LexaConfigLoader.h"
-
 #include "LexaFileException.h"
 #include "TempFolder.h"
 
@@ -123,8 +122,9 @@ TEST(LexaConfigLoaderTest, StatesAndRefusals)
         loader.Init(folder.Path().c_str());
         ADD_FAILURE();
     } catch (const CLexaFileException& e) {
-        EXPECT_TRUE(std::string(e.GetDescription())
-                        .starts_with("Error occured during file opening\nFile " + folder.Path() + "config.dat\n"));
+        EXPECT_TRUE(
+            std::string(e.GetDescription())
+                .starts_with("Error occured during file opening\nFile " + folder.Path() + "config.dat\n"));
     }
     folder.Write("config.dat", "K=v\n");
     loader.Init(folder.Path().c_str());

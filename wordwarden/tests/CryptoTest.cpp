@@ -124,12 +124,8 @@ TEST(CryptoTextFileTest, SavesBackTheBreaksItRead)
         std::string content;
         bool saves;
     } cases[] = {
-        {"one\ntwo\n", true},
-        {"one\r\ntwo\r\n", true},
-        {"one\rtwo\r", true},
-        {"one\ntwo\r\n", false},
-        {"one\r\ntwo", false},
-        {"no break", true},
+        {"one\ntwo\n", true},    {"one\r\ntwo\r\n", true}, {"one\rtwo\r", true},
+        {"one\ntwo\r\n", false}, {"one\r\ntwo", false},    {"no break", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);

@@ -49,15 +49,16 @@ TEST(DfaImageTest, LooksUpInEveryLayout)
 {
     for (const auto layout : {DfaState::Layout::List, DfaState::Layout::Range}) {
         for (const bool addends : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "range " << (layout == DfaState::Layout::Range) << " addends "
-                                            << addends);
+            SCOPED_TRACE(testing::Message()
+                         << "range " << (layout == DfaState::Layout::Range) << " addends " << addends);
             CDfaImage image;
             ASSERT_TRUE(LoadImage(image, Tools::CDfaWriter::Image(SmallAutomaton(layout, addends))));
             const struct
             {
                 const char* word;
                 int value;
-            } words[] = {{"a", 1}, {"ab", 5}, {"ac", 7}, {"b", 2}, {"", 0}, {"aa", 0}, {"abc", 0}, {"c", 0}, {"\xFF", 0}};
+            } words[] = {{"a", 1},  {"ab", 5},  {"ac", 7}, {"b", 2},   {"", 0},
+                         {"aa", 0}, {"abc", 0}, {"c", 0},  {"\xFF", 0}};
             for (const auto& w : words) {
                 EXPECT_EQ(w.value, image.Lookup(w.word, "")) << w.word;
             }
@@ -152,7 +153,8 @@ TEST(DfaImageTest, RefusesDamagedImages)
         {"list target beyond the end", image(std::string("\x05\x01", 2) + "a" + int32(7))},
         {"list target negative", image(std::string("\x05\x01", 2) + "a" + int32(-1))},
         {"range target beyond the end", image(std::string("\x04\x01", 2) + "a" + int32(100))},
-        {"reachable state damaged", image(std::string("\x05\x01", 2) + "a" + int32(7) + std::string("\x05\x09", 2))},
+        {"reachable state damaged",
+         image(std::string("\x05\x01", 2) + "a" + int32(7) + std::string("\x05\x09", 2))},
     };
     for (const auto& c : cases) {
         CDfaImage refused;
@@ -160,8 +162,8 @@ TEST(DfaImageTest, RefusesDamagedImages)
         EXPECT_EQ(nullptr, refused.StartState()) << c.name;
     }
     CDfaImage tolerated;
-    EXPECT_TRUE(LoadImage(tolerated, image(std::string("\x04\x01", 2) + "a" + int32(-1) + "\xFF\xFF"))) <<
-        "an empty slot and unreachable bytes are harmless";
+    EXPECT_TRUE(LoadImage(tolerated, image(std::string("\x04\x01", 2) + "a" + int32(-1) + "\xFF\xFF")))
+        << "an empty slot and unreachable bytes are harmless";
     EXPECT_FALSE(tolerated.LoadFromFile("/nonexistent/words.bin"));
     EXPECT_FALSE(tolerated.LoadFromFile(nullptr));
 }

@@ -1,10 +1,9 @@
 #include "CompositeDictionary.h"
+#include "DfaWriter.h"
 #include "FSMDictionary.h"
 #include "LexaFileException.h"
 #include "TempFolder.h"
 #include "UserDictionary.h"
-
-#include "DfaWriter.h"
 #include "WordListCompiler.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +46,7 @@ protected:
         : main(CompileWords(folder, {{"can", 3}, {"car", 3}, {"cat", 4}}).c_str())
         , user(folder.Write("user.src", "car 9\n\tcab\t2\nZed\t100").c_str())
         , composite(&main, &user)
-    {
-    }
+    {}
 
     TempFolder folder;
     CFSMDictionary main;
@@ -168,13 +166,15 @@ TEST(UserDictionaryTest, RefusedFiles)
         CUserDictionary user(folder.File("missing.src").c_str());
         ADD_FAILURE();
     } catch (const CLexaFileException& e) {
-        EXPECT_EQ("Error occured during file opening\nFile " + folder.File("missing.src") + "\nThrown at Dictionary, 19",
+        EXPECT_EQ("Error occured during file opening\nFile " + folder.File("missing.src") +
+                      "\nThrown at Dictionary, 19",
                   std::string(e.GetDescription()));
     }
     try {
         CFSMDictionary missing(folder.File("words.bin").c_str());
         ADD_FAILURE();
     } catch (const CLexaException& e) {
-        EXPECT_TRUE(std::string(e.GetDescription()).starts_with("Unable to load automaton " + folder.File("words.bin")));
+        EXPECT_TRUE(std::string(e.GetDescription())
+                        .starts_with("Unable to load automaton " + folder.File("words.bin")));
     }
 }

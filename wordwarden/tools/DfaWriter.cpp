@@ -22,15 +22,17 @@ struct Plan
 Plan PlanState(const DfaState& state)
 {
     Plan plan;
-    plan.addends = std::any_of(state.arcs.begin(), state.arcs.end(), [](const auto& arc) { return arc.addend; });
+    plan.addends =
+        std::any_of(state.arcs.begin(), state.arcs.end(), [](const auto& arc) { return arc.addend; });
     const std::size_t header = 2 + (state.final ? 4 : 0);
     const std::size_t listBytes = header + state.arcs.size() * (plan.addends ? 9 : 5);
     std::size_t rangeBytes = SIZE_MAX;
     int first = 0;
     int span = 0;
     if (!state.arcs.empty()) {
-        const auto [low, high] = std::minmax_element(state.arcs.begin(), state.arcs.end(),
-                                                     [](const auto& a, const auto& b) { return a.label < b.label; });
+        const auto [low, high] =
+            std::minmax_element(state.arcs.begin(), state.arcs.end(),
+                                [](const auto& a, const auto& b) { return a.label < b.label; });
         first = low->label;
         span = high->label - low->label + 1;
         if (span <= MaxCount) {
@@ -106,7 +108,8 @@ std::string CDfaWriter::Image(const std::vector<DfaState>& states)
             for (int label = plan.firstLabel; label < plan.firstLabel + plan.count; ++label) {
                 const auto arc = std::find_if(state.arcs.begin(), state.arcs.end(),
                                               [&](const auto& a) { return a.label == label; });
-                PutInt32(area, arc == state.arcs.end() ? -1 : offsets.at(static_cast<std::size_t>(arc->target)));
+                PutInt32(area,
+                         arc == state.arcs.end() ? -1 : offsets.at(static_cast<std::size_t>(arc->target)));
                 if (plan.addends) {
                     PutInt32(area, arc == state.arcs.end() ? 0 : arc->addend);
                 }

@@ -6,8 +6,7 @@ namespace NsLexaSDK::Tools {
 
 CWordListCompiler::CWordListCompiler()
     : nodes(1)
-{
-}
+{}
 
 void CWordListCompiler::Add(std::string_view word, std::int32_t value)
 {
@@ -45,7 +44,8 @@ void CWordListCompiler::ReplaceOrRegister(int state)
     if (!nodes[static_cast<std::size_t>(child)].arcs.empty()) {
         ReplaceOrRegister(child);
     }
-    const auto [known, added] = registry.try_emplace(Signature(nodes[static_cast<std::size_t>(child)]), child);
+    const auto [known, added] =
+        registry.try_emplace(Signature(nodes[static_cast<std::size_t>(child)]), child);
     if (!added) {
         nodes[static_cast<std::size_t>(state)].arcs.back().second = known->second;
     }

@@ -1,7 +1,6 @@
 // Built apart from the library: only the public header and libWordwarden.so.
-#include "Wordwarden.h"
-
 #include "../TempFolder.h"
+#include "Wordwarden.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +29,8 @@ TEST(ClientBoundaryTest, CatchesTheLibraryFileExceptionByItsOwnType)
         GetWordwardenVersion(nullptr, 0, folder.Path().c_str());
         ADD_FAILURE();
     } catch (const CLexaFileException& e) {
-        EXPECT_EQ("Error occured during file opening\nFile " + folder.Path() + "config.dat\nThrown at LexaConfigLoader, " +
-                      std::to_string(e.GetSourceLine()),
+        EXPECT_EQ("Error occured during file opening\nFile " + folder.Path() +
+                      "config.dat\nThrown at LexaConfigLoader, " + std::to_string(e.GetSourceLine()),
                   std::string(e.GetDescription()));
         EXPECT_STREQ("LexaConfigLoader", e.GetSourceFile());
         EXPECT_STREQ("Unknown error", e.GetCategory());
@@ -55,7 +54,8 @@ TEST(ClientBoundaryTest, CatchesEveryFailureAsTheBaseException)
         CFSMDictionary dictionary(folder.File("words.bin").c_str());
     } catch (const CLexaException& e) {
         caught = true;
-        EXPECT_TRUE(std::string(e.GetDescription()).starts_with("Unable to load automaton " + folder.File("words.bin")));
+        EXPECT_TRUE(std::string(e.GetDescription())
+                        .starts_with("Unable to load automaton " + folder.File("words.bin")));
         EXPECT_STREQ("Dictionary", e.GetSourceFile());
     }
     EXPECT_TRUE(caught);
