@@ -13,12 +13,6 @@ namespace {
 constexpr int flashIntervalMs = 500;
 constexpr int maxGradientBands = 100;
 
-QColor FromColorRef(std::uint32_t colour)
-{
-    return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
-                  static_cast<int>((colour >> 16) & 0xFFu));
-}
-
 } // namespace
 
 CLabel::CLabel(QWidget* parent)
@@ -49,19 +43,19 @@ CLabel& CLabel::SetControlId(int id)
     return *this;
 }
 
-CLabel& CLabel::SetBkColor(std::uint32_t colour, std::uint32_t endColour, bool gradient)
+CLabel& CLabel::SetBkColor(COLORREF colour, COLORREF endColour, bool gradient)
 {
-    backgroundColour = FromColorRef(colour);
-    gradientEndColour = FromColorRef(endColour);
+    backgroundColour = ColorRefToQColor(colour);
+    gradientEndColour = ColorRefToQColor(endColour);
     this->gradient = gradient;
     solidBackground = !gradient;
     RedrawLabel();
     return *this;
 }
 
-CLabel& CLabel::SetTextColor(std::uint32_t colour)
+CLabel& CLabel::SetTextColor(COLORREF colour)
 {
-    textColour = FromColorRef(colour);
+    textColour = ColorRefToQColor(colour);
     RedrawLabel();
     return *this;
 }
@@ -187,9 +181,9 @@ CLabel& CLabel::SetText3D(bool on, bool raised)
     return *this;
 }
 
-CLabel& CLabel::SetText3DColor(std::uint32_t colour)
+CLabel& CLabel::SetText3DColor(COLORREF colour)
 {
-    text3DColour = FromColorRef(colour);
+    text3DColour = ColorRefToQColor(colour);
     RedrawLabel();
     return *this;
 }

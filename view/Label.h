@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/Colors.h"
+
 #include <QBasicTimer>
 #include <QColor>
 #include <QLabel>
 #include <QUrl>
-
-#include <cstdint>
 
 class QPainter;
 
@@ -14,8 +14,8 @@ constexpr unsigned int NM_LABELCLICK = 0x8200;
 
 // A static text with its own colours, a left-to-right gradient background, font setters, 3-D
 // text, rotation, flashing and three click modes: open a web link, open a mail link, or tell the
-// parent. Colours are COLORREF values (0x00BBGGRR). Every setter returns the label so that calls
-// chain.
+// parent. Colours arrive as COLORREF values (0x00BBGGRR). Every setter returns the label so that
+// calls chain.
 //
 // The text is laid out from the label's alignment and word wrap: a horizontal alignment with word
 // wrap on or off; a vertically centred label shows one line centred both ways (or, when its text
@@ -35,8 +35,8 @@ public:
     CLabel& SetControlId(int id);
 
     // A solid background, or with gradient a left-to-right gradient from colour to endColour.
-    CLabel& SetBkColor(std::uint32_t colour, std::uint32_t endColour = 0, bool gradient = false);
-    CLabel& SetTextColor(std::uint32_t colour);
+    CLabel& SetBkColor(COLORREF colour, COLORREF endColour = 0, bool gradient = false);
+    CLabel& SetTextColor(COLORREF colour);
     CLabel& SetText(const QString& text);
 
     CLabel& SetFontBold(bool bold);
@@ -66,7 +66,7 @@ public:
     // A second copy of the text in the 3-D colour, one pixel down and right when raised, else up
     // and left.
     CLabel& SetText3D(bool on, bool raised);
-    CLabel& SetText3DColor(std::uint32_t colour);
+    CLabel& SetText3DColor(COLORREF colour);
 
     // Draws the text turned counter-clockwise by degrees, its baseline starting at the centre.
     CLabel& SetRotation(int degrees, bool on);
