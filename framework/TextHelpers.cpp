@@ -14,7 +14,8 @@ std::string FormatDouble(double value, int decimals)
     // Large enough for the fixed form of any double (309 digits) with six decimals.
     char buffer[400];
     // to_chars ignores the C locale, so a decimal comma can never slip into a file or status text.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
     if (result.ec != std::errc())
         return {};
     return std::string(buffer, result.ptr);
