@@ -1,12 +1,22 @@
+#include "app/PlaketsApp.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <clocale>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Korvane Quillmark "));
-    window.resize(1000, 700);
-    window.show();
-    return application.exec();
+    // Qt takes the user's locale for the C library; numbers in files and status texts keep the
+    // full stop.
+    std::setlocale(LC_NUMERIC, "C");
+
+    CPlaketsApp app;
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    if (!app.InitInstance(arguments))
+        return 1;
+    const int result = QApplication::exec();
+    const int exitResult = app.ExitInstance();
+    return result != 0 ? result : exitResult;
 }

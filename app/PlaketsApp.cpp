@@ -1,0 +1,231 @@
+#include "app/PlaketsApp.h"
+
+#include "app/ChildFrame.h"
+#include "app/CommandLineInfo.h"
+#include "app/CommandTable.h"
+#include "app/MainFrame.h"
+#include "app/StartupDialogs.h"
+#include "framework/AppFolders.h"
+#include "framework/CommandIds.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+using namespace CommandId;
+
+namespace {
+const QString optionsGroup = QStringLiteral("Options");
+
+int OptionValue(const char* name, int fallback)
+{
+    QSettings settings;
+    bool ok = false;
+    const int value = settings.value(optionsGroup + QLatin1Char('/') + QLatin1String(name)).toInt(&ok);
+    return ok ? value : fallback;
+}
+} // namespace
+
+CPlaketsApp::CPlaketsApp() = default;
+
+CPlaketsApp::~CPlaketsApp() = default;
+
+bool CPlaketsApp::InitInstance(const QStringList& arguments)
+{
+    AppFolders::graphicsFolder = AppFolders::BesideProgram(QStringLiteral("Graphics"));
+    AppFolders::backgroundsFolder = AppFolders::BesideProgram(QStringLiteral("Backgrounds"));
+    AppFolders::documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
+
+    recentFiles.Load();
+
+    mainFrame = std::make_unique<CMainFrame>(this);
+    mainFrame->setWindowTitle(QStringLiteral("Korvane Quillmark "));
+    connect(mainFrame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
+        for (const QString& path : paths)
+            OpenDocumentFile(path);
+    });
+    UpdateRecentFileMenu();
+    mainFrame->show();
+
+    const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
+    ShowFirstRunProfile();
+    ShowTipAtStartup();
+    return ProcessShellCommand(info);
+}
+
+int CPlaketsApp::ExitInstance()
+{
+    recentFiles.Save();
+    return 0;
+}
+
+bool CPlaketsApp::ShowFirstRunProfile()
+{
+    if (OptionValue("UserProfilePresent", 0) != 0 || OptionValue("HideProfileDlg", 0) != 0 || !startupDialogs)
+        return false;
+    startupDialogs->ShowUserProfile();
+    return true;
+}
+
+bool CPlaketsApp::ShowTipAtStartup()
+{
+    if (OptionValue("ShowTip", 1) != 1 || !startupDialogs)
+        return false;
+    const std::optional<bool> showAtStartup = startupDialogs->ShowTipOfTheDay();
+    if (!showAtStartup)
+        return false;
+    QSettings settings;
+    settings.setValue(optionsGroup + QStringLiteral("/ShowTip"), *showAtStartup ? 1 : 0);
+    return true;
+}
+
+QString CPlaketsApp::BuildHomePageUrl()
+{
+    return QStringLiteral("https://www.korvane.example/quillmark");
+}
+
+QString CPlaketsApp::HelpFilePath()
+{
+    return AppFolders::BesideProgram(QStringLiteral("quilldeskHelp.chm"));
+}
+
+bool CPlaketsApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    switch (info.shellCommand) {
+    case CCommandLineInfo::FileNew:
+        OnFileNew();
+        return true;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(info.fileName) != nullptr;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        // Print the file and end: the program is not kept open for a shell print request.
+        if (CChildFrame* frame = OpenDocumentFile(info.fileName)) {
+            mainFrame->RunCommand(FilePrint);
+            frame->close();
+        }
+        return false;
+    case CCommandLineInfo::FileDDE:
+        return true;
+    }
+    return false;
+}
+
+void CPlaketsApp::OnFileNew()
+{
+    auto* frame = new CChildFrame;
+    frame->setWindowTitle(QStringLiteral("Untitled"));
+    mainFrame->AddChildFrame(frame);
+}
+
+CChildFrame* CPlaketsApp::OpenDocumentFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable())
+        return nullptr;
+    auto* frame = new CChildFrame;
+    frame->setWindowTitle(file.fileName());
+    mainFrame->AddChildFrame(frame);
+    recentFiles.Add(path);
+    UpdateRecentFileMenu();
+    return frame;
+}
+
+void CPlaketsApp::OnHelpContents()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath()));
+}
+
+void CPlaketsApp::OnCompanyWebSite()
+{
+    QDesktopServices::openUrl(QUrl(BuildHomePageUrl()));
+}
+
+void CPlaketsApp::OnFilePrintSetup()
+{
+    if (!printer)
+        printer = std::make_unique<QPrinter>();
+    QPageSetupDialog dialog(printer.get(), mainFrame.get());
+    dialog.exec();
+}
+
+void CPlaketsApp::UpdateRecentFileMenu()
+{
+    const CCommandTable& table = mainFrame->Commands();
+    const QStringList& entries = recentFiles.Entries();
+    for (int index = 0; index < recentFileCount; ++index) {
+        QAction* action = table.Action(RecentFileFirst + index);
+        if (index < entries.size())
+            action->setText(recentFiles.MenuText(index));
+        else
+            action->setText(QStringLiteral("Recent File"));
+        // An empty list shows one greyed "Recent File" item.
+        action->setVisible(index < entries.size() || index == 0);
+    }
+}
+
+void CPlaketsApp::OpenRecentFile(int index)
+{
+    if (index >= recentFiles.Entries().size())
+        return;
+    const QString path = recentFiles.Entries()[index];
+    if (!OpenDocumentFile(path)) {
+        recentFiles.Remove(index);
+        UpdateRecentFileMenu();
+    }
+}
+
+bool CPlaketsApp::OnCommand(int id)
+{
+    if (id >= RecentFileFirst && id <= RecentFileLast) {
+        OpenRecentFile(id - RecentFileFirst);
+        return true;
+    }
+    switch (id) {
+    case FileNew:
+        OnFileNew();
+        return true;
+    case FilePrintSetup:
+        OnFilePrintSetup();
+        return true;
+    case HelpContents:
+        OnHelpContents();
+        return true;
+    case CompanyWebSite:
+        OnCompanyWebSite();
+        return true;
+    case AppExit:
+        mainFrame->close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CPlaketsApp::OnUpdateCommand(CCmdUI& ui)
+{
+    const int id = ui.Id();
+    if (id >= RecentFileFirst && id <= RecentFileLast) {
+        ui.Enable(id - RecentFileFirst < recentFiles.Entries().size());
+        return true;
+    }
+    switch (id) {
+    case FileNew:
+    case FilePrintSetup:
+    case HelpContents:
+    case CompanyWebSite:
+    case AppExit:
+        return true;
+    default:
+        return false;
+    }
+}

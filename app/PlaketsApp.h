@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/RecentFileList.h"
+#include "framework/CommandTarget.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class CChildFrame;
+class CCommandLineInfo;
+class CMainFrame;
+class CStartupDialogs;
+class QPrinter;
+
+// The application: start-up (folders, settings, the main frame, the first-run dialogs, the
+// command line), the application-wide commands and shutdown. Run by main() once the
+// QApplication exists.
+class CPlaketsApp : public QObject, public CommandTarget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int recentFileCount = 4;
+
+    CPlaketsApp();
+    ~CPlaketsApp() override;
+
+    // arguments without the program's own name. False ends the program.
+    bool InitInstance(const QStringList& arguments);
+    int ExitInstance();
+
+    // Start-up's dialogs; without any, the profile prompt and the tip are skipped.
+    void SetStartupDialogs(CStartupDialogs* dialogs) { startupDialogs = dialogs; }
+    // The profile prompt runs while neither "UserProfilePresent" nor "HideProfileDlg" is set.
+    // True when the dialog was shown.
+    bool ShowFirstRunProfile();
+    // The tip runs while "ShowTip" is 1 (absent counts as 1); the dialog's check box is written
+    // back. True when the dialog was shown.
+    bool ShowTipAtStartup();
+
+    CMainFrame* MainFrame() const { return mainFrame.get(); }
+    CRecentFileList& RecentFiles() { return recentFiles; }
+
+    // The maker's web page, opened by the web command and the about box.
+    static QString BuildHomePageUrl();
+    // The help file beside the program.
+    static QString HelpFilePath();
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(CCmdUI& ui) override;
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnExploreSamples();
+    void OnHelpContents();
+    void OnCompanyWebSite();
+    void OnAppAbout();
+    void OnFilePrintSetup();
+
+    // Opens the card file in a document window and puts it first in the recent-file list; null
+    // when it cannot be opened.
+    CChildFrame* OpenDocumentFile(const QString& path);
+
+private:
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+    void OpenRecentFile(int index);
+    void UpdateRecentFileMenu();
+
+    std::unique_ptr<CMainFrame> mainFrame;
+    std::unique_ptr<QPrinter> printer;
+    CRecentFileList recentFiles{recentFileCount};
+    CStartupDialogs* startupDialogs = nullptr;
+};
