@@ -132,11 +132,12 @@ const std::vector<CCommandTable::Accelerator>& CCommandTable::Accelerators()
 {
     // Several keys may run one command; the first one is the one the menu shows.
     static const std::vector<Accelerator> accelerators = {
-        {EditCopy, "Ctrl+C"},       {EditCopy, "Ctrl+Ins"},   {EditCut, "Shift+Del"},   {EditCut, "Ctrl+X"},
-        {EditPaste, "Ctrl+V"},      {EditPaste, "Shift+Ins"}, {EditRedo, "Ctrl+Y"},     {EditUndo, "Alt+Backspace"},
-        {EditUndo, "Ctrl+Z"},       {FileNew, "Ctrl+N"},      {FileOpen, "Ctrl+O"},     {FilePrint, "Ctrl+P"},
-        {FileSave, "Ctrl+S"},       {HelpContents, "F1"},     {ZoomIn, "Ctrl+="},       {ZoomOut, "Ctrl+-"},
-        {SaveAsImage, "Ctrl+I"},
+        {EditCopy, "Ctrl+C"}, {EditCopy, "Ctrl+Ins"},      {EditCut, "Shift+Del"},
+        {EditCut, "Ctrl+X"},  {EditPaste, "Ctrl+V"},       {EditPaste, "Shift+Ins"},
+        {EditRedo, "Ctrl+Y"}, {EditUndo, "Alt+Backspace"}, {EditUndo, "Ctrl+Z"},
+        {FileNew, "Ctrl+N"},  {FileOpen, "Ctrl+O"},        {FilePrint, "Ctrl+P"},
+        {FileSave, "Ctrl+S"}, {HelpContents, "F1"},        {ZoomIn, "Ctrl+="},
+        {ZoomOut, "Ctrl+-"},  {SaveAsImage, "Ctrl+I"},
     };
     return accelerators;
 }
@@ -200,8 +201,9 @@ QAction* CCommandTable::Action(int id) const
 bool CCommandTable::Execute(int id, const std::vector<CommandTarget*>& route) const
 {
     CCmdUI ui(id);
-    const auto handler = std::find_if(route.begin(), route.end(),
-                                      [&ui](CommandTarget* target) { return target && target->OnUpdateCommand(ui); });
+    const auto handler = std::find_if(route.begin(), route.end(), [&ui](CommandTarget* target) {
+        return target && target->OnUpdateCommand(ui);
+    });
     if (handler == route.end() || !ui.IsEnabled())
         return false;
     for (CommandTarget* target : route)

@@ -63,6 +63,7 @@ CMainFrame::CMainFrame(CommandTarget* application)
         for (QMenu* popup : popups)
             connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     ShowMenu(CMenuLayout::noDocumentMenu);
+    ShowRecentFiles({});
 
     CreateToolBars();
     CreateStatusBar();
@@ -97,6 +98,16 @@ void CMainFrame::AddChildFrame(CChildFrame* frame)
     mdiArea->addSubWindow(frame);
     frame->showMaximized();
     mdiArea->setActiveSubWindow(frame);
+}
+
+void CMainFrame::ShowRecentFiles(const QStringList& menuTexts)
+{
+    for (int id = RecentFileFirst; id <= RecentFileLast; ++id) {
+        const int index = id - RecentFileFirst;
+        QAction* action = commands->Action(id);
+        action->setText(index < menuTexts.size() ? menuTexts[index] : QStringLiteral("Recent File"));
+        action->setVisible(index < menuTexts.size() || index == 0);
+    }
 }
 
 std::vector<CommandTarget*> CMainFrame::CommandRoute() const
@@ -390,7 +401,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 QRect CMainFrame::DefaultWindowRect(const QSize& screen)
 {
-    return QRect(screen.width() / 50, screen.height() / 50, screen.width() * 14 / 15, screen.height() * 12 / 15);
+    return QRect(screen.width() / 50, screen.height() / 50, screen.width() * 14 / 15,
+                 screen.height() * 12 / 15);
 }
 
 QRect CMainFrame::CorrectStoredRect(QRect stored, const QSize& desktop, const QList<QRect>& screens)
@@ -415,8 +427,9 @@ QRect CMainFrame::CorrectStoredRect(QRect stored, const QSize& desktop, const QL
         top = desktopHeight / 2 - height / 2;
     const QRect corrected(left, top, width, height);
     // A window that would lie wholly off every screen could never be reached: centre it.
-    const bool onSomeScreen = std::any_of(screens.begin(), screens.end(),
-                                          [&corrected](const QRect& screen) { return screen.intersects(corrected); });
+    const bool onSomeScreen = std::any_of(screens.begin(), screens.end(), [&corrected](const QRect& screen) {
+        return screen.intersects(corrected);
+    });
     if (!onSomeScreen)
         return QRect(desktopWidth / 2 - width / 2, desktopHeight / 2 - height / 2, width, height);
     return corrected;

@@ -48,6 +48,8 @@ public:
     CChildFrame* ActiveChildFrame() const;
 
     void AddChildFrame(CChildFrame* frame);
+    // The recent-file entries of the File menu; without any, one greyed "Recent File" item.
+    void ShowRecentFiles(const QStringList& menuTexts);
 
     // The route a command takes: active view, active document, frame, application.
     std::vector<CommandTarget*> CommandRoute() const;

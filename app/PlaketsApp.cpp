@@ -2,13 +2,11 @@
 
 #include "app/ChildFrame.h"
 #include "app/CommandLineInfo.h"
-#include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/StartupDialogs.h"
 #include "framework/AppFolders.h"
 #include "framework/CommandIds.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -160,17 +158,10 @@ void CPlaketsApp::OnFilePrintSetup()
 
 void CPlaketsApp::UpdateRecentFileMenu()
 {
-    const CCommandTable& table = mainFrame->Commands();
-    const QStringList& entries = recentFiles.Entries();
-    for (int index = 0; index < recentFileCount; ++index) {
-        QAction* action = table.Action(RecentFileFirst + index);
-        if (index < entries.size())
-            action->setText(recentFiles.MenuText(index));
-        else
-            action->setText(QStringLiteral("Recent File"));
-        // An empty list shows one greyed "Recent File" item.
-        action->setVisible(index < entries.size() || index == 0);
-    }
+    QStringList menuTexts;
+    for (int index = 0; index < recentFiles.Entries().size(); ++index)
+        menuTexts.append(recentFiles.MenuText(index));
+    mainFrame->ShowRecentFiles(menuTexts);
 }
 
 void CPlaketsApp::OpenRecentFile(int index)

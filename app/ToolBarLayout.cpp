@@ -9,11 +9,11 @@ using namespace CommandId;
 const std::vector<CToolBarLayout::Bar>& CToolBarLayout::Bars()
 {
     static const std::vector<Bar> bars = {
-        {"Standard",
-         ViewStandardBar,
-         {FileNew, FileOpen, FileSave, ExportAsPdf, 0, EditCut, EditCopy, EditPaste, 0, ClearSelection, 0, EditUndo,
-          EditRedo, FilePrint, FilePrintPreview, 0, Properties, InsertBackground, 0, ZoomIn, ZoomOut, ViewGrid,
-          HelpContents}},
+        {"Standard", ViewStandardBar, {FileNew, FileOpen,   FileSave,         ExportAsPdf, 0,
+                                       EditCut, EditCopy,   EditPaste,        0,           ClearSelection,
+                                       0,       EditUndo,   EditRedo,         FilePrint,   FilePrintPreview,
+                                       0,       Properties, InsertBackground, 0,           ZoomIn,
+                                       ZoomOut, ViewGrid,   HelpContents}},
         {"Shapebar",
          ToggleShapesBar,
          {ToolPointer, InsertRectangle, InsertRoundRectangle, InsertCircle, InsertDiamond, InsertTriangle,
@@ -25,8 +25,9 @@ const std::vector<CToolBarLayout::Bar>& CToolBarLayout::Bars()
         {"Actions", ToggleActionsBar, {Lock, Unlock, LockAll, UnlockAll, 0, MoveToFront, MoveToBack}},
         {"Formatting",
          ToggleFormattingBar,
-         {CheckSpelling, 0, TextBold, TextItalic, TextUnderline, 0, AlignLeft, AlignRight, AlignTop, AlignBottom, 0,
-          RotateClockwise, RotateAntiClockwise, CenterHorizontally, CenterVertically, CenterBoth}},
+         {CheckSpelling, 0, TextBold, TextItalic, TextUnderline, 0, AlignLeft, AlignRight, AlignTop,
+          AlignBottom, 0, RotateClockwise, RotateAntiClockwise, CenterHorizontally, CenterVertically,
+          CenterBoth}},
     };
     return bars;
 }
@@ -93,5 +94,6 @@ QString CToolBarLayout::IconPath(int id)
         {CenterBoth, "center-both"},
     };
     const auto found = names.find(id);
-    return found == names.end() ? QString() : QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(found->second));
+    return found == names.end() ? QString()
+                                : QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(found->second));
 }

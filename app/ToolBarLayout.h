@@ -11,7 +11,7 @@ public:
     struct Bar
     {
         const char* caption;
-        int windowId;            // also the command that shows or hides the bar, where it has one
+        int windowId;             // also the command that shows or hides the bar, where it has one
         std::vector<int> buttons; // command ids; 0 is a separator
     };
 
