@@ -63,8 +63,8 @@ TEST(MainFrame, ShowsMenu128WithoutADocumentAnd129WithOne)
     EXPECT_EQ(frame.ActiveMenu(), 128);
     EXPECT_EQ(Titles(frame.menuBar()->actions()), (QStringList{"&File", "&View", "&Help"}));
     EXPECT_EQ(VisibleItems(TopMenu(frame, "&File")),
-              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "Explore Samples...", "-", "P&rint Setup...", "-",
-                           "Recent File", "-", "E&xit"}));
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "Explore Samples...", "-",
+                           "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     EXPECT_EQ(VisibleItems(TopMenu(frame, "&Help")),
               (QStringList{"&Open Help Contents\tF1", "Korvane &Systems online", "-", "&About Quillmark"}));
 
@@ -74,32 +74,47 @@ TEST(MainFrame, ShowsMenu128WithoutADocumentAnd129WithOne)
     EXPECT_EQ(frame.ActiveMenu(), 129);
     EXPECT_EQ(Titles(frame.menuBar()->actions()),
               (QStringList{"&File", "&Edit", "&View", "&Insert", "&Tools", "&Window", "&Help"}));
-    EXPECT_EQ(VisibleItems(TopMenu(frame, "&File")),
-              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Explore Samples...", "-",
-                           "&Save\tCtrl+S", "Save &As...", "Save As &Image...\tCtrl + I", "Save As &Template...", "-",
-                           "Expor&t As PDF...", "-", "&Print...\tCtrl+P", "Print Pre&view...", "P&rint Setup...", "-",
-                           "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(VisibleItems(TopMenu(frame, "&File")), (QStringList{"&New\tCtrl+N",
+                                                                  "&Open...\tCtrl+O",
+                                                                  "&Close",
+                                                                  "-",
+                                                                  "&Explore Samples...",
+                                                                  "-",
+                                                                  "&Save\tCtrl+S",
+                                                                  "Save &As...",
+                                                                  "Save As &Image...\tCtrl + I",
+                                                                  "Save As &Template...",
+                                                                  "-",
+                                                                  "Expor&t As PDF...",
+                                                                  "-",
+                                                                  "&Print...\tCtrl+P",
+                                                                  "Print Pre&view...",
+                                                                  "P&rint Setup...",
+                                                                  "-",
+                                                                  "Recent File",
+                                                                  "-",
+                                                                  "E&xit"}));
     EXPECT_EQ(VisibleItems(TopMenu(frame, "&Edit")),
-              (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V",
-                           "-", "Add/Remove Back Side", "-", "C&lear Selection\tDel", "&Duplicate Selection",
-                           "Select &All\tCtrl+A", "-", "Select &Background Image...", "Re&move Background", "-",
-                           "Edit My Profile...", "Pr&operties..."}));
+              (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                           "&Paste\tCtrl+V", "-", "Add/Remove Back Side", "-", "C&lear Selection\tDel",
+                           "&Duplicate Selection", "Select &All\tCtrl+A", "-", "Select &Background Image...",
+                           "Re&move Background", "-", "Edit My Profile...", "Pr&operties..."}));
     QMenu* view = TopMenu(frame, "&View");
     EXPECT_EQ(VisibleItems(view), (QStringList{"&Zoom", "-", "&Grid", "-", "&Toolbars", "&Status Bar"}));
     EXPECT_EQ(VisibleItems(view->actions()[0]->menu()),
-              (QStringList{"&Zoom In\tCtrl+=", "Z&oom Out\tCtrl+ -", "-", "25%", "50%", "75%", "100%", "150%", "200%",
-                           "300%"}));
+              (QStringList{"&Zoom In\tCtrl+=", "Z&oom Out\tCtrl+ -", "-", "25%", "50%", "75%", "100%", "150%",
+                           "200%", "300%"}));
     EXPECT_EQ(VisibleItems(view->actions()[4]->menu()),
               (QStringList{"&Standard", "S&hapes", "&Formatting", "&Actions"}));
     EXPECT_EQ(VisibleItems(TopMenu(frame, "&Insert")),
-              (QStringList{"&Rectangle", "R&ound Rectangle", "&Circle/Ellipse", "&Diamond Shape", "Tria&ngle", "-",
-                           "&Text", "&Straight Line", "&Freeform Line", "-", "C&losed Curve",
+              (QStringList{"&Rectangle", "R&ound Rectangle", "&Circle/Ellipse", "&Diamond Shape", "Tria&ngle",
+                           "-", "&Text", "&Straight Line", "&Freeform Line", "-", "C&losed Curve",
                            "Logo, &Photo or Clip-Art...", "-", "&Background..."}));
     QMenu* tools = TopMenu(frame, "&Tools");
     EXPECT_EQ(VisibleItems(tools),
-              (QStringList{"C&heck Spelling...", "-", "&Rotate", "Group &Align", "Group Re&size", "-", "Mo&ve To", "-",
-                           "&Lock", "&Unlock", "-", "Lo&ck All", "U&nlock All", "-", "&Text Font", "-",
-                           "&Options..."}));
+              (QStringList{"C&heck Spelling...", "-", "&Rotate", "Group &Align", "Group Re&size", "-",
+                           "Mo&ve To", "-", "&Lock", "&Unlock", "-", "Lo&ck All", "U&nlock All", "-",
+                           "&Text Font", "-", "&Options..."}));
     EXPECT_EQ(VisibleItems(tools->actions()[2]->menu()), (QStringList{"Clock&wise", "&Anti-Clockwise"}));
     EXPECT_EQ(VisibleItems(tools->actions()[3]->menu()),
               (QStringList{"&Left", "&Right", "&Center", "-", "&Top", "&Bottom", "&Middle"}));
@@ -169,7 +184,8 @@ TEST(MainFrame, CommandsHaveTheirPromptsToolTipsAndAccelerators)
     }
     // Every command has exactly one action, and every accelerator runs a known command.
     for (const CCommandTable::Command& command : CCommandTable::Commands())
-        EXPECT_EQ(frame.findChildren<QAction*>(QStringLiteral("cmd_%1").arg(command.id)).size(), 1) << command.id;
+        EXPECT_EQ(frame.findChildren<QAction*>(QStringLiteral("cmd_%1").arg(command.id)).size(), 1)
+            << command.id;
     for (const CCommandTable::Accelerator& accelerator : CCommandTable::Accelerators())
         EXPECT_NE(CCommandTable::Find(accelerator.id), nullptr) << accelerator.id;
 }
@@ -200,16 +216,17 @@ TEST(MainFrame, ToolBarsHaveTheirButtonsInOrderAndTheDefaultArrangement)
         std::vector<int> buttons;
     };
     const Expected bars[] = {
-        {59392,
-         "Standard",
-         Qt::TopToolBarArea,
-         {57600, 57601, 57603, 32846, 0, 57635, 57634, 57637, 0, 156, 0, 57643, 57644, 57607, 57609, 0, 137, 294, 0,
-          250, 251, 147, 221}},
+        {59392, "Standard", Qt::TopToolBarArea, {57600, 57601, 57603, 32846, 0,     57635, 57634, 57637,
+                                                 0,     156,   0,     57643, 57644, 57607, 57609, 0,
+                                                 137,   294,   0,     250,   251,   147,   221}},
         {130,
          "Shapebar",
          Qt::LeftToolBarArea,
          {32785, 32771, 32776, 32772, 32774, 32777, 32796, 0, 32786, 32789, 32783, 32787}},
-        {302, "More Shapebar", Qt::LeftToolBarArea, {32832, 32834, 32830, 32831, 32833, 0, 32835, 32836, 32838, 32837}},
+        {302,
+         "More Shapebar",
+         Qt::LeftToolBarArea,
+         {32832, 32834, 32830, 32831, 32833, 0, 32835, 32836, 32838, 32837}},
         {248, "Actions", Qt::BottomToolBarArea, {240, 241, 242, 243, 0, 143, 144}},
         {255,
          "Formatting",

@@ -1,7 +1,6 @@
-#include "app/PlaketsApp.h"
-
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
+#include "app/PlaketsApp.h"
 #include "app/StartupDialogs.h"
 #include "framework/AppFolders.h"
 #include "tests/support/QtPrinters.h"
@@ -74,7 +73,8 @@ TEST(Startup, ShowTipDecidesWhetherTheTipRuns)
         CPlaketsApp app;
         app.SetStartupDialogs(&dialogs);
         app.ShowTipAtStartup();
-        EXPECT_EQ(dialogs.shown.contains(QStringLiteral("tip")), c.shown) << c.stored.toString().toStdString();
+        EXPECT_EQ(dialogs.shown.contains(QStringLiteral("tip")), c.shown)
+            << c.stored.toString().toStdString();
         EXPECT_EQ(Option("ShowTip").toString(), c.written.toString()) << c.stored.toString().toStdString();
     }
 }
@@ -88,8 +88,8 @@ TEST(Startup, TheProfilePromptRunsUntilTheProfileIsFilledOrDeclined)
         bool shown;
     };
     const Case cases[] = {
-        {QVariant(), QVariant(), true}, {0, 0, true},           {1, 0, false},
-        {0, 1, false},                  {1, 1, false},          {QStringLiteral("x"), 0, true},
+        {QVariant(), QVariant(), true}, {0, 0, true}, {1, 0, false}, {0, 1, false}, {1, 1, false},
+        {QStringLiteral("x"), 0, true},
     };
     for (const Case& c : cases) {
         QSettings().remove(QStringLiteral("Options"));

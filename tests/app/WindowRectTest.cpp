@@ -1,5 +1,4 @@
 #include "app/MainFrame.h"
-
 #include "tests/support/QtPrinters.h"
 
 #include <QSettings>
@@ -64,7 +63,8 @@ TEST(WindowRect, ClosingStoresAMinimumSizeAndAReachablePosition)
         {QRect(300, 200, 900, 700), true, QRect(10, 10, 900, 700)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CMainFrame::RectToStore(c.actual, c.minimized), c.expected) << c.actual.x() << "," << c.actual.y();
+        EXPECT_EQ(CMainFrame::RectToStore(c.actual, c.minimized), c.expected)
+            << c.actual.x() << "," << c.actual.y();
 }
 
 namespace {
