@@ -1,0 +1,18 @@
+#include "elements/CalloutBL.h"
+
+const CRuntimeClass CCalloutBL::runtimeClass = CRuntimeClass::Of<CCalloutBL>("CCalloutBL");
+
+CCalloutBL::CCalloutBL(const Point& from, const Point& to)
+    : CElement(from, to, ElementType::CalloutBL)
+{
+    lineColor = 0xFF7F7F7F;
+    patternColor = 0xFF7F7F7F;
+    fillPattern = 32;
+    shadowOn = 1;
+    penWidth = 1;
+}
+
+std::unique_ptr<CElement> CCalloutBL::Clone() const
+{
+    return CloneAttributes(*this);
+}
