@@ -6,6 +6,8 @@
 #include "app/PropFrame.h"
 #include "app/ToolBarLayout.h"
 #include "framework/CommandIds.h"
+#include "view/ProgressBar.h"
+#include "view/PumpMessages.h"
 #include "view/StatusBar.h"
 
 #include <QAction>
@@ -68,6 +70,7 @@ CMainFrame::CMainFrame(CommandTarget* application)
     CreateToolBars();
     CreateStatusBar();
     CreatePropertiesPane();
+    progress = std::make_unique<CProgressBar>(this);
 
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] {
         ShowMenu(ActiveChildFrame() ? CMenuLayout::documentMenu : CMenuLayout::noDocumentMenu);
@@ -80,6 +83,7 @@ CMainFrame::CMainFrame(CommandTarget* application)
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
+    progress.reset();
 }
 
 QToolBar* CMainFrame::ToolBar(int windowId) const
@@ -159,6 +163,17 @@ void CMainFrame::HidePropertiesPane()
 {
     if (propertiesPane)
         propertiesPane->hide();
+}
+
+bool CMainFrame::BeginProgress(int maximum)
+{
+    return progress->Create(QString(), 100, maximum, messagePane);
+}
+
+bool CMainFrame::StepProgress()
+{
+    progress->StepIt();
+    return PumpMessages();
 }
 
 void CMainFrame::CreateToolBars()

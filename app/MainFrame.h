@@ -5,10 +5,12 @@
 #include <QMainWindow>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CCommandTable;
 class CChildFrame;
+class CProgressBar;
 class CPropFrame;
 class CStatusBar;
 class QMdiArea;
@@ -61,6 +63,13 @@ public:
     void RefreshStatusBar();
     static void EnableAndCheck(CCmdUI* ui, bool enable, int check);
     void HidePropertiesPane();
+    // The progress bar of long jobs, in pane 0; the job sets its text and clears it itself.
+    CProgressBar& Progress() const { return *progress; }
+    // Shows the progress bar over pane 0 with the range 0 to maximum.
+    bool BeginProgress(int maximum);
+    // Advances the progress bar by one step and lets waiting events through; false once the user
+    // asked to close a window, so the job can stop.
+    bool StepProgress();
     // Puts the bars back into their default arrangement; a hidden bar stays hidden.
     void ResetToolbarLayout();
 
@@ -101,6 +110,7 @@ private:
     CCommandTable* commands;
     CStatusBar* panes = nullptr;
     CPropFrame* propertiesPane = nullptr;
+    std::unique_ptr<CProgressBar> progress;
     QMdiArea* mdiArea;
     std::map<int, QToolBar*> toolBars;
     std::map<int, QList<QMenu*>> menus;

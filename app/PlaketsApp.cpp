@@ -1,5 +1,6 @@
 #include "app/PlaketsApp.h"
 
+#include "app/AboutDlg.h"
 #include "app/ChildFrame.h"
 #include "app/CommandLineInfo.h"
 #include "app/MainFrame.h"
@@ -148,6 +149,12 @@ void CPlaketsApp::OnCompanyWebSite()
     QDesktopServices::openUrl(QUrl(BuildHomePageUrl()));
 }
 
+void CPlaketsApp::OnAppAbout()
+{
+    CAboutDlg about(mainFrame.get());
+    about.exec();
+}
+
 void CPlaketsApp::OnFilePrintSetup()
 {
     if (!printer)
@@ -191,6 +198,9 @@ bool CPlaketsApp::OnCommand(int id)
     case HelpContents:
         OnHelpContents();
         return true;
+    case AppAbout:
+        OnAppAbout();
+        return true;
     case CompanyWebSite:
         OnCompanyWebSite();
         return true;
@@ -214,6 +224,7 @@ bool CPlaketsApp::OnUpdateCommand(CCmdUI& ui)
     case FilePrintSetup:
     case HelpContents:
     case CompanyWebSite:
+    case AppAbout:
     case AppExit:
         return true;
     default:
