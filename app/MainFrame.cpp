@@ -6,6 +6,7 @@
 #include "app/PropFrame.h"
 #include "app/ToolBarLayout.h"
 #include "framework/CommandIds.h"
+#include "framework/Settings.h"
 #include "view/ProgressBar.h"
 #include "view/PumpMessages.h"
 #include "view/StatusBar.h"
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -35,7 +35,6 @@ constexpr int moreShapesBarId = 302;
 constexpr int minimumStoredWidth = 770;
 constexpr int minimumStoredHeight = 530;
 
-const QString optionsGroup = QStringLiteral("Options");
 const char* const rectKeys[] = {"cs_x", "cs_y", "cs_cx", "cs_cy"};
 
 } // namespace
@@ -464,15 +463,18 @@ void CMainFrame::LoadWindowRect()
     const QSize desktop = screen ? screen->geometry().size() : QSize(1024, 768);
     QRect rect = DefaultWindowRect(desktop);
 
-    QSettings settings;
-    settings.beginGroup(optionsGroup);
-    if (settings.childKeys().isEmpty()) {
+    const Settings settings;
+    if (!settings.HasSection(Settings::options)) {
         SaveWindowRect(rect);
     } else {
         int values[4] = {};
         bool all = true;
-        for (int index = 0; index < 4 && all; ++index)
-            values[index] = settings.value(QLatin1String(rectKeys[index])).toInt(&all);
+        for (int index = 0; index < 4 && all; ++index) {
+            const std::optional<std::int32_t> value =
+                settings.ReadInt(Settings::options, QLatin1String(rectKeys[index]));
+            all = value.has_value();
+            values[index] = value.value_or(0);
+        }
         if (all) {
             QList<QRect> screens;
             for (QScreen* each : QGuiApplication::screens())
@@ -486,9 +488,8 @@ void CMainFrame::LoadWindowRect()
 
 void CMainFrame::SaveWindowRect(const QRect& rect)
 {
-    QSettings settings;
-    settings.beginGroup(optionsGroup);
+    Settings settings;
     const int values[4] = {rect.x(), rect.y(), rect.width(), rect.height()};
     for (int index = 0; index < 4; ++index)
-        settings.setValue(QLatin1String(rectKeys[index]), values[index]);
+        settings.WriteInt(Settings::options, QLatin1String(rectKeys[index]), values[index]);
 }

@@ -7,28 +7,29 @@
 #include "app/StartupDialogs.h"
 #include "framework/AppFolders.h"
 #include "framework/CommandIds.h"
+#include "framework/FileDialog.h"
+#include "framework/Settings.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
 using namespace CommandId;
 
 namespace {
-const QString optionsGroup = QStringLiteral("Options");
 
 int OptionValue(const char* name, int fallback)
 {
-    QSettings settings;
-    bool ok = false;
-    const int value = settings.value(optionsGroup + QLatin1Char('/') + QLatin1String(name)).toInt(&ok);
-    return ok ? value : fallback;
+    return Settings().GetInt(Settings::options, QLatin1String(name), fallback);
 }
+
+constexpr unsigned openFlags = IFileDialog::resizable | IFileDialog::fileMustExist |
+                               IFileDialog::hideReadOnly | IFileDialog::overwritePrompt;
+
 } // namespace
 
 CPlaketsApp::CPlaketsApp() = default;
@@ -82,8 +83,7 @@ bool CPlaketsApp::ShowTipAtStartup()
     const std::optional<bool> showAtStartup = startupDialogs->ShowTipOfTheDay();
     if (!showAtStartup)
         return false;
-    QSettings settings;
-    settings.setValue(optionsGroup + QStringLiteral("/ShowTip"), *showAtStartup ? 1 : 0);
+    Settings().WriteInt(Settings::options, QStringLiteral("ShowTip"), *showAtStartup ? 1 : 0);
     return true;
 }
 
@@ -139,6 +139,30 @@ CChildFrame* CPlaketsApp::OpenDocumentFile(const QString& path)
     return frame;
 }
 
+void CPlaketsApp::OnFileOpen()
+{
+    IFileDialog::Request request;
+    request.folder = AppFolders::documentsFolder;
+    request.filter = QStringLiteral("Business Card Files (*.qlf,*.abc)|*.qlf;*.abc; |All Files (*.*)|*.*|");
+    request.flags = openFlags;
+    const IFileDialog::Result chosen = IFileDialog::Current().Run(request);
+    if (!chosen.Accepted())
+        return;
+    AppFolders::documentsFolder = chosen.path;
+    OpenDocumentFile(chosen.path);
+}
+
+void CPlaketsApp::OnExploreSamples()
+{
+    IFileDialog::Request request;
+    request.folder = AppFolders::BesideProgram(QStringLiteral("Samples"));
+    request.filter = QStringLiteral("Business Card Files (*.qlf)|*.qlf||");
+    request.flags = openFlags;
+    const IFileDialog::Result chosen = IFileDialog::Current().Run(request);
+    if (chosen.Accepted())
+        OpenDocumentFile(chosen.path);
+}
+
 void CPlaketsApp::OnHelpContents()
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath()));
@@ -192,6 +216,12 @@ bool CPlaketsApp::OnCommand(int id)
     case FileNew:
         OnFileNew();
         return true;
+    case FileOpen:
+        OnFileOpen();
+        return true;
+    case ExploreSamples:
+        OnExploreSamples();
+        return true;
     case FilePrintSetup:
         OnFilePrintSetup();
         return true;
@@ -221,6 +251,8 @@ bool CPlaketsApp::OnUpdateCommand(CCmdUI& ui)
     }
     switch (id) {
     case FileNew:
+    case FileOpen:
+    case ExploreSamples:
     case FilePrintSetup:
     case HelpContents:
     case CompanyWebSite:

@@ -1,11 +1,10 @@
 #include "app/RecentFileList.h"
 
+#include "framework/Settings.h"
+
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
-const QString section = QStringLiteral("Recent File List");
-
 bool SameFile(const QString& a, const QString& b)
 {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
@@ -19,10 +18,10 @@ CRecentFileList::CRecentFileList(int size)
 void CRecentFileList::Load()
 {
     entries.clear();
-    QSettings settings;
-    settings.beginGroup(section);
+    const Settings settings;
     for (int index = 1; index <= size; ++index) {
-        const QString path = settings.value(QStringLiteral("File%1").arg(index)).toString();
+        const QString path =
+            settings.GetQString(Settings::recentFileList, QStringLiteral("File%1").arg(index), {});
         if (!path.isEmpty())
             entries.append(path);
     }
@@ -30,15 +29,10 @@ void CRecentFileList::Load()
 
 void CRecentFileList::Save() const
 {
-    QSettings settings;
-    settings.beginGroup(section);
-    for (int index = 1; index <= size; ++index) {
-        const QString key = QStringLiteral("File%1").arg(index);
-        if (index <= entries.size())
-            settings.setValue(key, entries[index - 1]);
-        else
-            settings.remove(key);
-    }
+    Settings settings;
+    for (int index = 1; index <= size; ++index)
+        settings.WriteQString(Settings::recentFileList, QStringLiteral("File%1").arg(index),
+                              entries.value(index - 1));
 }
 
 void CRecentFileList::Add(const QString& path)

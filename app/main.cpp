@@ -1,4 +1,6 @@
 #include "app/PlaketsApp.h"
+#include "view/WidgetFileDialog.h"
+#include "view/WidgetMessageBox.h"
 
 #include <QApplication>
 
@@ -11,6 +13,11 @@ int main(int argc, char* argv[])
     // full stop.
     std::setlocale(LC_NUMERIC, "C");
 
+    CWidgetMessageBox messageBox;
+    CWidgetFileDialog fileDialog;
+    IMessageBox::Install(&messageBox);
+    IFileDialog::Install(&fileDialog);
+
     CPlaketsApp app;
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -18,5 +25,7 @@ int main(int argc, char* argv[])
         return 1;
     const int result = QApplication::exec();
     const int exitResult = app.ExitInstance();
+    IFileDialog::Install(nullptr);
+    IMessageBox::Install(nullptr);
     return result != 0 ? result : exitResult;
 }

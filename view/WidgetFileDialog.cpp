@@ -1,0 +1,37 @@
+#include "view/WidgetFileDialog.h"
+
+#include "framework/FileFilter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+IFileDialog::Result CWidgetFileDialog::Run(const Request& request)
+{
+    const bool opening = request.mode == Mode::open;
+    const QString title = !request.title.isEmpty() ? request.title
+                          : opening                ? QStringLiteral("Open")
+                                                   : QStringLiteral("Save As");
+    QFileDialog dialog(QApplication::activeWindow(), title, request.folder);
+    dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(opening && (request.flags & fileMustExist) ? QFileDialog::ExistingFile
+                                                                  : QFileDialog::AnyFile);
+    if (!(request.flags & overwritePrompt) || opening)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    dialog.setDefaultSuffix(request.defaultExtension);
+
+    QStringList nameFilters;
+    for (const FileFilter& filter : FileFilter::Parse(request.filter))
+        nameFilters.append(filter.QtNameFilter());
+    dialog.setNameFilters(nameFilters);
+    if (request.filterIndex >= 1 && request.filterIndex <= nameFilters.size())
+        dialog.selectNameFilter(nameFilters[request.filterIndex - 1]);
+
+    Result result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return result;
+    result.path = dialog.selectedFiles().first();
+    result.filterIndex = static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
+    return result;
+}
