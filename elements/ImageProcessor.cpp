@@ -1,0 +1,440 @@
+#include "elements/ImageProcessor.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+static_assert(std::endian::native == std::endian::little, "pixels are addressed as the bytes B, G, R, A");
+
+namespace {
+
+constexpr int blueByte = 0;
+constexpr int greenByte = 1;
+constexpr int redByte = 2;
+constexpr int colourBytes = 3;
+constexpr int pixelBytes = 4;
+
+std::uint8_t ClampToByte(int value)
+{
+    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
+
+// Clamps, then truncates toward zero.
+std::uint8_t ClampToByte(double value)
+{
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0));
+}
+
+struct GreyWeights
+{
+    std::array<double, 256> red;
+    std::array<double, 256> green;
+    std::array<double, 256> blue;
+};
+
+const GreyWeights& Weights()
+{
+    static const GreyWeights weights = [] {
+        GreyWeights table;
+        for (int i = 0; i < 256; ++i) {
+            table.red[i] = i * 0.3;
+            table.green[i] = i * 0.59;
+            table.blue[i] = i * 0.11;
+        }
+        return table;
+    }();
+    return weights;
+}
+
+// (G x 0.59 + B x 0.11) + R x 0.3 in double precision, clamped and truncated. The products are the
+// tables' and the first sum is the same in either order, so grey and black-and-white share it.
+std::uint8_t GreyOf(const std::uint8_t* pixel)
+{
+    const GreyWeights& weights = Weights();
+    return ClampToByte((weights.green[pixel[greenByte]] + weights.blue[pixel[blueByte]]) +
+                       weights.red[pixel[redByte]]);
+}
+
+// The brightness table: values scaled by (amount + 255) / 255 to darken, 255 / (255 - amount) to
+// brighten.
+std::array<std::uint8_t, 256> BrightnessTable(int amount)
+{
+    amount = std::clamp(amount, -250, 250);
+    const double k = amount <= 0 ? (amount + 255) / 255.0 : 255.0 / (255 - amount);
+    std::array<std::uint8_t, 256> table;
+    for (int i = 0; i < 256; ++i)
+        table[i] = ClampToByte(k * i);
+    return table;
+}
+
+template <typename PixelFunction>
+void ForEachPixel(QImage& bitmap, int width, int height, PixelFunction function)
+{
+    std::uint8_t* bits = bitmap.bits();
+    const qsizetype stride = bitmap.bytesPerLine();
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* pixel = bits + y * stride;
+        for (int x = 0; x < width; ++x, pixel += pixelBytes)
+            function(pixel);
+    }
+}
+
+// Moves R, G and B by delta, clamped.
+void Shift(std::uint8_t* pixel, int delta)
+{
+    for (int c = 0; c < colourBytes; ++c)
+        pixel[c] = ClampToByte(pixel[c] + delta);
+}
+
+struct ColumnRange
+{
+    int begin;
+    int end;
+};
+
+// One row's convolution over [range.begin, range.end). Every row but the current one keeps its
+// values while the row is processed (rows above are finished, rows below untouched), and so do the
+// current row's pixels from x on; only the taps that read the current row to the left of x see new
+// values, so everything else is summed up front in tight loops.
+class RowConvolution
+{
+public:
+    RowConvolution(std::uint8_t* bits, qsizetype stride, int width, int size)
+        : bits(bits)
+        , stride(stride)
+        , width(width)
+        , half(size / 2)
+        , sums(static_cast<std::size_t>(width) * pixelBytes)
+        , currentRowKernel(size)
+    {}
+
+    // Sets up row y: which kernel rows read other rows, and the kernel of the current row (kernel
+    // rows that the edge clamping folds onto it add up).
+    void StartRow(std::span<const int> kernel, int y, int height)
+    {
+        const int size = static_cast<int>(currentRowKernel.size());
+        otherRows.clear();
+        std::fill(currentRowKernel.begin(), currentRowKernel.end(), 0);
+        for (int ky = 0; ky < size; ++ky) {
+            const int sourceRow = std::clamp(y + ky - half, 0, height - 1);
+            const std::span<const int> kernelRow = kernel.subspan(static_cast<std::size_t>(ky) * size, size);
+            if (sourceRow == y) {
+                for (int kx = 0; kx < size; ++kx)
+                    currentRowKernel[kx] += kernelRow[kx];
+            } else {
+                otherRows.push_back({bits + sourceRow * stride, kernelRow});
+            }
+        }
+        currentRow = bits + y * stride;
+    }
+
+    void Process(ColumnRange range, int divisor, int bias)
+    {
+        if (range.begin >= range.end)
+            return;
+        std::fill(sums.begin() + range.begin * pixelBytes, sums.begin() + range.end * pixelBytes, 0);
+        const int size = static_cast<int>(currentRowKernel.size());
+        for (const SourceRow& row : otherRows)
+            for (int kx = 0; kx < size; ++kx)
+                AddTap(row.pixels, kx - half, row.kernel[kx], range);
+        for (int kx = half; kx < size; ++kx)
+            AddTap(currentRow, kx - half, currentRowKernel[kx], range);
+
+        for (int x = range.begin; x < range.end; ++x) {
+            std::uint8_t* pixel = currentRow + x * pixelBytes;
+            for (int c = 0; c < colourBytes; ++c) {
+                int sum = sums[x * pixelBytes + c];
+                for (int kx = 0; kx < half; ++kx)
+                    sum += currentRowKernel[kx] * currentRow[std::max(x + kx - half, 0) * pixelBytes + c];
+                if (divisor != 0)
+                    sum /= divisor;
+                pixel[c] = ClampToByte(sum + bias);
+            }
+        }
+    }
+
+private:
+    struct SourceRow
+    {
+        const std::uint8_t* pixels;
+        std::span<const int> kernel;
+    };
+
+    // sums[x] += weight x source[clamp(x + dx)] for every byte of the pixels in range; outside the
+    // row the edge pixel repeats.
+    void AddTap(const std::uint8_t* source, int dx, int weight, ColumnRange range)
+    {
+        if (weight == 0)
+            return;
+        const int directBegin = std::clamp(-dx, range.begin, range.end);
+        const int directEnd = std::clamp(width - dx, range.begin, range.end);
+        AddConstant(source, range.begin, directBegin, weight);
+        int* sum = sums.data();
+        const std::uint8_t* shifted = source + dx * pixelBytes;
+        for (int i = directBegin * pixelBytes; i < directEnd * pixelBytes; ++i)
+            sum[i] += weight * shifted[i];
+        AddConstant(source + (width - 1) * pixelBytes, directEnd, range.end, weight);
+    }
+
+    void AddConstant(const std::uint8_t* pixel, int begin, int end, int weight)
+    {
+        for (int x = begin; x < end; ++x)
+            for (int c = 0; c < pixelBytes; ++c)
+                sums[x * pixelBytes + c] += weight * pixel[c];
+    }
+
+    std::uint8_t* bits;
+    qsizetype stride;
+    int width;
+    int half;
+    std::vector<int> sums;
+    std::vector<int> currentRowKernel;
+    std::vector<SourceRow> otherRows;
+    std::uint8_t* currentRow = nullptr;
+};
+
+} // namespace
+
+CImageProcessor::CImageProcessor(int width, int height)
+    : width(width)
+    , height(height)
+{}
+
+bool CImageProcessor::Covers(const QImage& bitmap) const
+{
+    const QImage::Format format = bitmap.format();
+    return (format == QImage::Format_ARGB32 || format == QImage::Format_RGB32) && width > 0 && height > 0 &&
+           bitmap.width() >= width && bitmap.height() >= height;
+}
+
+void CImageProcessor::CopyPixels(QImage& destination, const QImage& source) const
+{
+    if (!Covers(destination) || !Covers(source))
+        return;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(destination.scanLine(y), source.constScanLine(y),
+                    static_cast<std::size_t>(width) * pixelBytes);
+}
+
+void CImageProcessor::Convolve(QImage& bitmap, std::span<const int> kernel, int size, int divisor, int bias,
+                               int borderX, int borderY) const
+{
+    if (size <= 0 || kernel.size() < static_cast<std::size_t>(size) * size || !Covers(bitmap))
+        return;
+    if (borderX == -1)
+        borderX = width;
+    if (borderY == -1)
+        borderY = height;
+
+    // Columns within borderX of the left or right edge; when the two bands meet, the whole row.
+    ColumnRange left{0, std::clamp(borderX, 0, width)};
+    ColumnRange right{std::clamp(width - borderX + 1, 0, width), width};
+    if (right.begin <= left.end) {
+        left = {0, width};
+        right = {width, width};
+    }
+
+    RowConvolution row(bitmap.bits(), bitmap.bytesPerLine(), width, size);
+    for (int y = 0; y < height; ++y) {
+        const bool wholeRow = y < borderY || y > height - borderY;
+        if (!wholeRow && left.end == 0 && right.begin == width)
+            continue;
+        row.StartRow(kernel, y, height);
+        if (wholeRow) {
+            row.Process({0, width}, divisor, bias);
+        } else {
+            row.Process(left, divisor, bias);
+            row.Process(right, divisor, bias);
+        }
+    }
+}
+
+void CImageProcessor::Blur(QImage& bitmap, int level, int borderX, int borderY) const
+{
+    if (level < 1 || level > 5)
+        return;
+    const int size = 2 * level + 1;
+    const std::vector<int> ones(static_cast<std::size_t>(size) * size, 1);
+    Convolve(bitmap, ones, size, size * size, 0, borderX, borderY);
+}
+
+void CImageProcessor::ToGray(QImage& bitmap) const
+{
+    if (!Covers(bitmap))
+        return;
+    ForEachPixel(bitmap, width, height, [](std::uint8_t* pixel) {
+        if (pixel[blueByte] == pixel[greenByte] && pixel[greenByte] == pixel[redByte])
+            return;
+        const std::uint8_t grey = GreyOf(pixel);
+        std::memset(pixel, grey, colourBytes);
+    });
+}
+
+void CImageProcessor::ToBlackAndWhite(QImage& bitmap, int threshold) const
+{
+    if (!Covers(bitmap))
+        return;
+    ForEachPixel(bitmap, width, height, [threshold](std::uint8_t* pixel) {
+        std::memset(pixel, GreyOf(pixel) <= threshold ? 0 : 255, colourBytes);
+    });
+}
+
+void CImageProcessor::Invert(QImage& bitmap) const
+{
+    if (!Covers(bitmap))
+        return;
+    ForEachPixel(bitmap, width, height, [](std::uint8_t* pixel) {
+        for (int c = 0; c < colourBytes; ++c)
+            pixel[c] = static_cast<std::uint8_t>(255 - pixel[c]);
+    });
+}
+
+void CImageProcessor::Solarize(QImage& bitmap, int threshold) const
+{
+    Table table;
+    for (int i = 0; i < 256; ++i)
+        table[i] = static_cast<std::uint8_t>(i > threshold ? 255 - i : i);
+    ApplyTables(bitmap, table, table, table);
+}
+
+void CImageProcessor::Emboss(QImage& bitmap, int depth, bool grey) const
+{
+    if (!Covers(bitmap))
+        return;
+    depth = std::clamp(depth, 2, 10);
+    // The neighbour lies at or after the pixel in row order, so working in place in that order
+    // always reads it untouched.
+    std::uint8_t* bits = bitmap.bits();
+    const qsizetype stride = bitmap.bytesPerLine();
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* pixel = bits + y * stride;
+        const std::uint8_t* neighbourRow = bits + std::min(y + depth, height - 1) * stride;
+        for (int x = 0; x < width; ++x, pixel += pixelBytes) {
+            const std::uint8_t* neighbour = neighbourRow + std::min(x + depth, width - 1) * pixelBytes;
+            int difference[colourBytes];
+            for (int c = 0; c < colourBytes; ++c)
+                difference[c] = pixel[c] - neighbour[c] + 128;
+            if (grey) {
+                const int sum = difference[redByte] + difference[greenByte] + difference[blueByte];
+                std::memset(pixel, ClampToByte(sum / 3), colourBytes);
+            } else {
+                for (int c = 0; c < colourBytes; ++c)
+                    pixel[c] = ClampToByte(difference[c]);
+            }
+        }
+    }
+}
+
+void CImageProcessor::Brightness(QImage& bitmap, int amount)
+{
+    lookupTable = BrightnessTable(amount);
+    ApplyLookupTable(bitmap);
+}
+
+void CImageProcessor::Contrast(QImage& bitmap, int amount)
+{
+    amount = std::clamp(amount, -115, 115);
+    const double k = amount <= 0 ? (amount + 128) * 0.0078125 : 128.0 / (128 - amount);
+    for (int i = 0; i < 256; ++i)
+        lookupTable[i] = ClampToByte(k * i - amount);
+    ApplyLookupTable(bitmap);
+}
+
+void CImageProcessor::ColorBalance(QImage& bitmap, int red, int green, int blue) const
+{
+    ApplyTables(bitmap, BrightnessTable(red), BrightnessTable(green), BrightnessTable(blue));
+}
+
+void CImageProcessor::ApplyLookupTable(QImage& bitmap) const
+{
+    ApplyTables(bitmap, lookupTable, lookupTable, lookupTable);
+}
+
+void CImageProcessor::ApplyTables(QImage& bitmap, const Table& red, const Table& green,
+                                  const Table& blue) const
+{
+    if (!Covers(bitmap))
+        return;
+    ForEachPixel(bitmap, width, height, [&](std::uint8_t* pixel) {
+        pixel[blueByte] = blue[pixel[blueByte]];
+        pixel[greenByte] = green[pixel[greenByte]];
+        pixel[redByte] = red[pixel[redByte]];
+    });
+}
+
+void CImageProcessor::FadeEdges(QImage& bitmap, int size, int sides, COLORREF backColor) const
+{
+    if (!Covers(bitmap))
+        return;
+    size = std::clamp(size, 0, 100);
+    const int bandX = size * width / 100;
+    const int bandY = size * height / 100;
+    std::uint8_t back[colourBytes];
+    back[redByte] = backColor & 0xFF;
+    back[greenByte] = (backColor >> 8) & 0xFF;
+    back[blueByte] = (backColor >> 16) & 0xFF;
+
+    // d steps of band towards the back colour; the step is held in single precision.
+    const auto fade = [&back](std::uint8_t* pixel, int band, int d) {
+        for (int c = 0; c < colourBytes; ++c) {
+            const float step = static_cast<float>(back[c] - pixel[c]) / static_cast<float>(band);
+            pixel[c] = ClampToByte(pixel[c] + static_cast<int>(step * static_cast<float>(d)));
+        }
+    };
+    std::uint8_t* bits = bitmap.bits();
+    const qsizetype stride = bitmap.bytesPerLine();
+    const auto at = [&](int x, int y) { return bits + y * stride + x * pixelBytes; };
+
+    if (sides & SideRight)
+        for (int y = 0; y < height; ++y)
+            for (int x = width - bandX; x < width; ++x)
+                fade(at(x, y), bandX, x - (width - bandX));
+    if (sides & SideLeft)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < bandX; ++x)
+                fade(at(x, y), bandX, bandX - x);
+    if (sides & SideBottom)
+        for (int y = height - bandY; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                fade(at(x, y), bandY, y - (height - bandY));
+    if (sides & SideTop)
+        for (int y = 0; y < bandY; ++y)
+            for (int x = 0; x < width; ++x)
+                fade(at(x, y), bandY, bandY - y);
+}
+
+void CImageProcessor::BevelEdges(QImage& bitmap, int size) const
+{
+    if (!Covers(bitmap))
+        return;
+    size = std::clamp(size, 0, 100);
+    const int band = size * std::min(width, height) / 100;
+    if (band == 0)
+        return;
+    const float factor = 128.0f / static_cast<float>(band);
+    const auto amount = [factor](int d) { return static_cast<int>(factor * static_cast<float>(d)); };
+    std::uint8_t* bits = bitmap.bits();
+    const qsizetype stride = bitmap.bytesPerLine();
+    const auto at = [&](int x, int y) { return bits + y * stride + x * pixelBytes; };
+    // How far a side band is cut back in row y so that it meets the top and bottom bands on a
+    // diagonal.
+    const auto cornerCut = [&](int y) {
+        if (y > height - band)
+            return y + band - height;
+        return y < band ? band - y : 0;
+    };
+
+    for (int y = 0; y < height; ++y)
+        for (int x = width - band + cornerCut(y); x < width; ++x)
+            Shift(at(x, y), -amount(x - (width - band)));
+    for (int y = height - band; y < height; ++y)
+        for (int x = height - y; x < width - (height - y); ++x)
+            Shift(at(x, y), -amount(y - (height - band)));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < band - cornerCut(y); ++x)
+            Shift(at(x, y), amount(band - x));
+    for (int y = 0; y < band; ++y)
+        for (int x = y; x < width - y; ++x)
+            Shift(at(x, y), amount(band - y));
+}

@@ -1,0 +1,392 @@
+#include "elements/ImageProcessor.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+QImage MakeImage(int width, int height, const std::vector<QRgb>& pixels)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, pixels[static_cast<std::size_t>(y * width + x)]);
+    return image;
+}
+
+std::vector<QRgb> PixelsOf(const QImage& image)
+{
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back(image.pixel(x, y));
+    return pixels;
+}
+
+QImage RandomImage(int width, int height, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate());
+    return image;
+}
+
+QRgb Grey(int value, int alpha = 255)
+{
+    return qRgba(value, value, value, alpha);
+}
+
+using Effect = std::function<void(CImageProcessor&, QImage&)>;
+
+struct EffectExample
+{
+    const char* name;
+    int width;
+    int height;
+    std::vector<QRgb> in;
+    Effect effect;
+    std::vector<QRgb> out;
+};
+
+const int sharpen[9] = {-1, -1, -1, -1, 15, -1, -1, -1, -1};
+const int negativeTap[1] = {-3};
+
+const std::vector<QRgb> sharpenInput = {
+    qRgb(10, 0, 255), qRgb(200, 0, 255), qRgb(30, 0, 255),  //
+    qRgb(40, 0, 255), qRgb(50, 255, 0),  qRgb(250, 0, 255), //
+    qRgb(70, 0, 255), qRgb(80, 0, 255),  qRgb(90, 0, 255),
+};
+
+const std::vector<QRgb> bevelInput(25, Grey(128));
+
+// Effects and the exact pixels they give; alpha values ride along to show they are kept.
+const EffectExample examples[] = {
+    {"brightness 0 changes nothing",
+     1,
+     1,
+     {qRgba(12, 34, 56, 200)},
+     [](CImageProcessor& p, QImage& i) { p.Brightness(i, 0); },
+     {qRgba(12, 34, 56, 200)}},
+    {"brightness 250 maps 5 and up to 255",
+     2,
+     1,
+     {qRgba(5, 4, 255, 255), qRgba(0, 1, 2, 9)},
+     [](CImageProcessor& p, QImage& i) { p.Brightness(i, 250); },
+     {qRgba(255, 204, 255, 255), qRgba(0, 51, 102, 9)}},
+    {"brightness 255 is taken as 250",
+     1,
+     1,
+     {qRgb(5, 4, 3)},
+     [](CImageProcessor& p, QImage& i) { p.Brightness(i, 255); },
+     {qRgb(255, 204, 153)}},
+    {"brightness -250 darkens",
+     1,
+     1,
+     {qRgb(255, 200, 52)},
+     [](CImageProcessor& p, QImage& i) { p.Brightness(i, -250); },
+     {qRgb(5, 3, 1)}},
+    {"contrast 0 changes nothing",
+     1,
+     1,
+     {qRgba(12, 34, 56, 7)},
+     [](CImageProcessor& p, QImage& i) { p.Contrast(i, 0); },
+     {qRgba(12, 34, 56, 7)}},
+    {"contrast 115 stretches",
+     1,
+     1,
+     {qRgb(12, 11, 40)},
+     [](CImageProcessor& p, QImage& i) { p.Contrast(i, 115); },
+     {qRgb(3, 0, 255)}},
+    {"contrast 128 is taken as 115",
+     1,
+     1,
+     {qRgb(12, 11, 40)},
+     [](CImageProcessor& p, QImage& i) { p.Contrast(i, 128); },
+     {qRgb(3, 0, 255)}},
+    {"contrast -115 flattens",
+     1,
+     1,
+     {qRgb(0, 255, 128)},
+     [](CImageProcessor& p, QImage& i) { p.Contrast(i, -115); },
+     {qRgb(115, 140, 128)}},
+    {"colour balance treats each channel",
+     1,
+     1,
+     {qRgba(5, 77, 255, 40)},
+     [](CImageProcessor& p, QImage& i) { p.ColorBalance(i, 250, 0, -250); },
+     {qRgba(255, 77, 5, 40)}},
+    {"invert",
+     1,
+     1,
+     {qRgba(10, 20, 30, 77)},
+     [](CImageProcessor& p, QImage& i) { p.Invert(i); },
+     {qRgba(245, 235, 225, 77)}},
+    {"grey in double precision, truncated; grey pixels kept",
+     2,
+     1,
+     {qRgb(3, 6, 196), Grey(23)},
+     [](CImageProcessor& p, QImage& i) { p.ToGray(i); },
+     {Grey(25), Grey(23)}},
+    {"black and white at 255 is all black",
+     2,
+     1,
+     {Grey(255), qRgb(10, 200, 30)},
+     [](CImageProcessor& p, QImage& i) { p.ToBlackAndWhite(i, 255); },
+     {Grey(0), Grey(0)}},
+    {"black and white at 0 whitens grey values from 1",
+     3,
+     1,
+     {Grey(0), qRgb(0, 0, 9), qRgba(0, 2, 0, 3)},
+     [](CImageProcessor& p, QImage& i) { p.ToBlackAndWhite(i, 0); },
+     {Grey(0), Grey(0), Grey(255, 3)}},
+    {"black and white weighs grey pixels too",
+     1,
+     1,
+     {Grey(23)},
+     [](CImageProcessor& p, QImage& i) { p.ToBlackAndWhite(i, 22); },
+     {Grey(0)}},
+    {"solarize inverts above the threshold",
+     1,
+     1,
+     {qRgb(200, 100, 128)},
+     [](CImageProcessor& p, QImage& i) { p.Solarize(i, 128); },
+     {qRgb(55, 100, 128)}},
+    {"emboss of a uniform picture is mid grey", 2, 2, std::vector<QRgb>(4, qRgba(30, 60, 90, 5)),
+     [](CImageProcessor& p, QImage& i) { p.Emboss(i, 3, true); }, std::vector<QRgb>(4, Grey(128, 5))},
+    {"emboss against the pixel depth to the lower right",
+     4,
+     1,
+     {Grey(0), Grey(50), Grey(100), Grey(150)},
+     [](CImageProcessor& p, QImage& i) { p.Emboss(i, 2, true); },
+     {Grey(28), Grey(28), Grey(78), Grey(128)}},
+    {"negative emboss depth is taken as 2",
+     4,
+     1,
+     {Grey(0), Grey(50), Grey(100), Grey(150)},
+     [](CImageProcessor& p, QImage& i) { p.Emboss(i, -5, true); },
+     {Grey(28), Grey(28), Grey(78), Grey(128)}},
+    {"fade of size 0 changes nothing",
+     2,
+     1,
+     {qRgb(1, 2, 3), qRgb(4, 5, 6)},
+     [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 0, 15, 0x000000); },
+     {qRgb(1, 2, 3), qRgb(4, 5, 6)}},
+    {"fade 100 on the left steps in single precision",
+     7,
+     1,
+     std::vector<QRgb>(7, qRgba(255, 255, 0, 99)),
+     [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 100, SideLeft, 0xFF0000); },
+     {qRgba(1, 1, 254, 99), qRgba(37, 37, 218, 99), qRgba(73, 73, 182, 99), qRgba(110, 110, 145, 99),
+      qRgba(146, 146, 109, 99), qRgba(183, 183, 72, 99), qRgba(219, 219, 36, 99)}},
+    {"fade size above 100 is taken as 100",
+     7,
+     1,
+     std::vector<QRgb>(7, qRgba(255, 255, 0, 99)),
+     [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 150, SideLeft, 0xFF0000); },
+     {qRgba(1, 1, 254, 99), qRgba(37, 37, 218, 99), qRgba(73, 73, 182, 99), qRgba(110, 110, 145, 99),
+      qRgba(146, 146, 109, 99), qRgba(183, 183, 72, 99), qRgba(219, 219, 36, 99)}},
+    {"fade on the right stops a step short",
+     4,
+     1,
+     std::vector<QRgb>(4, Grey(200)),
+     [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 50, SideRight, 0x000000); },
+     {Grey(200), Grey(200), Grey(200), Grey(100)}},
+    {"bevel lightens left and top, darkens right and bottom",
+     5,
+     5,
+     bevelInput,
+     [](CImageProcessor& p, QImage& i) { p.BevelEdges(i, 40); },
+     {Grey(255), Grey(255), Grey(255), Grey(255), Grey(255), //
+      Grey(255), Grey(192), Grey(192), Grey(192), Grey(64),  //
+      Grey(255), Grey(192), Grey(128), Grey(128), Grey(64),  //
+      Grey(255), Grey(192), Grey(128), Grey(128), Grey(64),  //
+      Grey(255), Grey(64),  Grey(64),  Grey(64),  Grey(64)}},
+    {"bevel narrower than a pixel changes nothing", 3, 1, std::vector<QRgb>(3, Grey(9)),
+     [](CImageProcessor& p, QImage& i) { p.BevelEdges(i, 50); }, std::vector<QRgb>(3, Grey(9))},
+    {"blur of a uniform picture changes nothing", 4, 3, std::vector<QRgb>(12, qRgba(10, 90, 200, 1)),
+     [](CImageProcessor& p, QImage& i) { p.Blur(i, 2); }, std::vector<QRgb>(12, qRgba(10, 90, 200, 1))},
+    {"convolution divides toward zero before the bias",
+     1,
+     1,
+     {Grey(5)},
+     [](CImageProcessor& p, QImage& i) { p.Convolve(i, negativeTap, 1, 2, 128); },
+     {Grey(121)}},
+    {"convolution reads the new values of earlier pixels",
+     3,
+     3,
+     sharpenInput,
+     [](CImageProcessor& p, QImage& i) { p.Convolve(i, sharpen, 3, 7, 0); },
+     {qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 0, 255), //
+      qRgb(5, 0, 255), qRgb(0, 255, 0), qRgb(255, 0, 255), //
+      qRgb(95, 0, 255), qRgb(70, 0, 255), qRgb(61, 0, 255)}},
+};
+
+} // namespace
+
+TEST(ImageProcessor, GivesTheExpectedPixels)
+{
+    for (const EffectExample& example : examples) {
+        SCOPED_TRACE(example.name);
+        QImage image = MakeImage(example.width, example.height, example.in);
+        CImageProcessor processor(example.width, example.height);
+        example.effect(processor, image);
+        EXPECT_EQ(PixelsOf(image), example.out);
+    }
+}
+
+TEST(ImageProcessor, KeepsAlphaInEveryEffect)
+{
+    const std::vector<std::pair<const char*, Effect>> effects = {
+        {"blur", [](CImageProcessor& p, QImage& i) { p.Blur(i, 3); }},
+        {"sharpen", [](CImageProcessor& p, QImage& i) { p.Convolve(i, sharpen, 3, 7, 0); }},
+        {"grey", [](CImageProcessor& p, QImage& i) { p.ToGray(i); }},
+        {"black and white", [](CImageProcessor& p, QImage& i) { p.ToBlackAndWhite(i, 100); }},
+        {"invert", [](CImageProcessor& p, QImage& i) { p.Invert(i); }},
+        {"solarize", [](CImageProcessor& p, QImage& i) { p.Solarize(i, 10); }},
+        {"emboss", [](CImageProcessor& p, QImage& i) { p.Emboss(i, 3, true); }},
+        {"brightness", [](CImageProcessor& p, QImage& i) { p.Brightness(i, 80); }},
+        {"contrast", [](CImageProcessor& p, QImage& i) { p.Contrast(i, -60); }},
+        {"colour balance", [](CImageProcessor& p, QImage& i) { p.ColorBalance(i, 10, -20, 30); }},
+        {"fade", [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 40, 15, 0x123456); }},
+        {"bevel", [](CImageProcessor& p, QImage& i) { p.BevelEdges(i, 30); }},
+    };
+    const QImage original = RandomImage(9, 7, 5);
+    for (const auto& [name, effect] : effects) {
+        SCOPED_TRACE(name);
+        QImage image = original.copy();
+        CImageProcessor processor(image.width(), image.height());
+        effect(processor, image);
+        EXPECT_NE(image, original);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(qAlpha(image.pixel(x, y)), qAlpha(original.pixel(x, y))) << x << "," << y;
+    }
+}
+
+namespace {
+
+// The convolution as plainly defined: every pixel in row order, neighbours clamped to the picture,
+// read from the memory being written.
+void ReferenceConvolve(QImage& image, const std::vector<int>& kernel, int size, int divisor, int bias,
+                       int borderX, int borderY)
+{
+    const int width = image.width();
+    const int height = image.height();
+    const int half = size / 2;
+    if (borderX == -1)
+        borderX = width;
+    if (borderY == -1)
+        borderY = height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!(y < borderY || y > height - borderY || x < borderX || x > width - borderX))
+                continue;
+            int sum[3] = {0, 0, 0};
+            for (int dy = -half; dy < size - half; ++dy) {
+                for (int dx = -half; dx < size - half; ++dx) {
+                    const QRgb source =
+                        image.pixel(std::clamp(x + dx, 0, width - 1), std::clamp(y + dy, 0, height - 1));
+                    const int weight = kernel[static_cast<std::size_t>((dy + half) * size + dx + half)];
+                    sum[0] += weight * qRed(source);
+                    sum[1] += weight * qGreen(source);
+                    sum[2] += weight * qBlue(source);
+                }
+            }
+            for (int& channel : sum)
+                channel = std::clamp((divisor != 0 ? channel / divisor : channel) + bias, 0, 255);
+            image.setPixel(x, y, qRgba(sum[0], sum[1], sum[2], qAlpha(image.pixel(x, y))));
+        }
+    }
+}
+
+struct ConvolutionCase
+{
+    const char* name;
+    int width;
+    int height;
+    std::vector<int> kernel;
+    int size;
+    int divisor;
+    int bias;
+    int borderX;
+    int borderY;
+};
+
+} // namespace
+
+TEST(ImageProcessor, ConvolvesAsPlainlyDefined)
+{
+    const ConvolutionCase cases[] = {
+        {"sharpen", 23, 17, {-1, -1, -1, -1, 15, -1, -1, -1, -1}, 3, 7, 0, -1, -1},
+        {"unsent sharpen", 23, 17, {-1, -1, -1, -1, 9, -1, -1, -1, -1}, 3, 1, 0, -1, -1},
+        {"5 x 5 blur", 23, 17, std::vector<int>(25, 1), 5, 25, 0, -1, -1},
+        {"blur wider than the picture", 4, 3, std::vector<int>(49, 1), 7, 49, 0, -1, -1},
+        {"blur in a frame", 40, 30, std::vector<int>(25, 1), 5, 25, 0, 6, 4},
+        {"frame wider than half", 12, 10, std::vector<int>(9, 1), 3, 9, 0, 7, 2},
+        {"frame of rows only", 12, 10, std::vector<int>(9, 1), 3, 9, 0, 0, 3},
+        {"uneven weights, bias and no divisor", 11, 9, {0, 2, -1, 3, 1, 0, -2, 1, 1}, 3, 0, -40, -1, -1},
+        {"even size", 11, 9, {1, 2, 3, 4, -1, -2, -3, -4, 5, 0, 0, 1, 1, 1, 1, 1}, 4, 6, 3, -1, -1},
+        {"one row", 9, 1, std::vector<int>(9, 1), 3, 9, 0, -1, -1},
+        {"one column", 1, 9, std::vector<int>(25, 1), 5, 25, 0, -1, -1},
+    };
+    for (const ConvolutionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage original = RandomImage(c.width, c.height, 11);
+        QImage expected = original.copy();
+        ReferenceConvolve(expected, c.kernel, c.size, c.divisor, c.bias, c.borderX, c.borderY);
+        QImage image = original.copy();
+        CImageProcessor(c.width, c.height)
+            .Convolve(image, c.kernel, c.size, c.divisor, c.bias, c.borderX, c.borderY);
+        EXPECT_EQ(PixelsOf(image), PixelsOf(expected));
+    }
+}
+
+TEST(ImageProcessor, BlursOnlyTheFrameItIsGiven)
+{
+    const QImage original = RandomImage(30, 20, 3);
+    QImage image = original.copy();
+    CImageProcessor(30, 20).Blur(image, 1, 4, 5);
+    EXPECT_EQ(image.copy(4, 5, 23, 11), original.copy(4, 5, 23, 11));
+    EXPECT_NE(image.copy(0, 0, 30, 5), original.copy(0, 0, 30, 5));
+}
+
+TEST(ImageProcessor, WorksOnlyOnTheAreaItWasMadeFor)
+{
+    const QImage original = RandomImage(6, 5, 8);
+
+    QImage larger = original.copy();
+    CImageProcessor(4, 3).Invert(larger);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(larger.pixel(x, y) != original.pixel(x, y), x < 4 && y < 3) << x << "," << y;
+
+    QImage smaller = original.copy();
+    CImageProcessor(7, 5).Invert(smaller);
+    EXPECT_EQ(smaller, original);
+
+    QImage otherFormat = original.convertToFormat(QImage::Format_RGB888);
+    const QImage otherBefore = otherFormat.copy();
+    CImageProcessor(6, 5).Invert(otherFormat);
+    EXPECT_EQ(otherFormat, otherBefore);
+
+    QImage opaque = original.convertToFormat(QImage::Format_RGB32);
+    CImageProcessor(6, 5).Invert(opaque);
+    EXPECT_EQ(opaque.pixel(2, 2), (original.pixel(2, 2) ^ 0x00FFFFFFu) | 0xFF000000u);
+}
+
+TEST(ImageProcessor, CopiesPixelsBetweenBitmapsOfOtherStrides)
+{
+    const QImage source = RandomImage(5, 4, 1);
+    QImage destination(9, 6, QImage::Format_ARGB32);
+    destination.fill(0x12345678);
+    CImageProcessor(5, 4).CopyPixels(destination, source);
+    EXPECT_EQ(destination.copy(0, 0, 5, 4), source);
+    EXPECT_EQ(destination.pixel(5, 0), 0x12345678u);
+    EXPECT_EQ(destination.pixel(0, 4), 0x12345678u);
+}
