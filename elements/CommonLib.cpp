@@ -266,6 +266,8 @@ void CCommonLib::ApplyEdgeEffect(QImage& picture, int effect, int size, int side
             return;
         const int width = picture.width();
         const int height = picture.height();
+        if (effect < EFFECT_TORN_EDGES || effect > EFFECT_WAVE_EDGES)
+            return;
         const std::vector<QPolygon> outlines = EffectOutlines(effect, width, height, size, sides, random);
         if (picture.format() != QImage::Format_RGB32)
             picture.convertTo(QImage::Format_RGB32);

@@ -16,9 +16,9 @@ class CCommonLib
 {
 public:
     // Cuts the outline of effect (EFFECT_TORN_EDGES to EFFECT_WAVE_EDGES), size pixels deep, into
-    // the sides of the EdgeSide mask. Nothing happens when size is not positive or the picture is
-    // not wider than size + 5. Without shadow the picture keeps its size; with it the picture
-    // becomes the composed result, larger by |shadowDx| + 6 and |shadowDy| + 6, the picture at its
+    // the sides of the EdgeSide mask. Nothing happens for another effect, when size is not positive
+    // or when the picture is not wider than size + 5. Without shadow the picture keeps its size; with it the
+    // picture becomes the composed result, larger by |shadowDx| + 6 and |shadowDy| + 6, the picture at its
     // top-left (or moved by a negative offset) and the shadow of shadowColor offset behind it,
     // softened with blur level blurLevel. The picture is a Format_RGB32 image (others are
     // converted); torn edges draw from random.

@@ -46,6 +46,16 @@ using Effect = std::function<void(CImageProcessor&, QImage&)>;
 
 struct EffectExample
 {
+    EffectExample(const char* name, int width, int height, std::vector<QRgb> in, Effect effect,
+                  std::vector<QRgb> out)
+        : name(name)
+        , width(width)
+        , height(height)
+        , in(std::move(in))
+        , effect(std::move(effect))
+        , out(std::move(out))
+    {}
+
     const char* name;
     int width;
     int height;
@@ -63,168 +73,99 @@ const std::vector<QRgb> sharpenInput = {
     qRgb(70, 0, 255), qRgb(80, 0, 255),  qRgb(90, 0, 255),
 };
 
-const std::vector<QRgb> bevelInput(25, Grey(128));
+const std::vector<QRgb> sharpenOutput = {
+    qRgb(0, 0, 255),  qRgb(255, 0, 255), qRgb(0, 0, 255),   //
+    qRgb(5, 0, 255),  qRgb(0, 255, 0),   qRgb(255, 0, 255), //
+    qRgb(95, 0, 255), qRgb(70, 0, 255),  qRgb(61, 0, 255),
+};
+
+const std::vector<QRgb> bevelOutput = {
+    Grey(255), Grey(255), Grey(255), Grey(255), Grey(255), //
+    Grey(255), Grey(192), Grey(192), Grey(192), Grey(64),  //
+    Grey(255), Grey(192), Grey(128), Grey(128), Grey(64),  //
+    Grey(255), Grey(192), Grey(128), Grey(128), Grey(64),  //
+    Grey(255), Grey(64),  Grey(64),  Grey(64),  Grey(64),
+};
+
+const std::vector<QRgb> yellow(7, qRgba(255, 255, 0, 99));
+const std::vector<QRgb> yellowFadedToBlue = {
+    qRgba(1, 1, 254, 99),     qRgba(37, 37, 218, 99),  qRgba(73, 73, 182, 99),  qRgba(110, 110, 145, 99),
+    qRgba(146, 146, 109, 99), qRgba(183, 183, 72, 99), qRgba(219, 219, 36, 99),
+};
+
+const std::vector<QRgb> ramp = {Grey(0), Grey(50), Grey(100), Grey(150)};
+const std::vector<QRgb> rampEmbossed = {Grey(28), Grey(28), Grey(78), Grey(128)};
 
 // Effects and the exact pixels they give; alpha values ride along to show they are kept.
 const EffectExample examples[] = {
-    {"brightness 0 changes nothing",
-     1,
-     1,
-     {qRgba(12, 34, 56, 200)},
-     [](CImageProcessor& p, QImage& i) { p.Brightness(i, 0); },
-     {qRgba(12, 34, 56, 200)}},
-    {"brightness 250 maps 5 and up to 255",
-     2,
-     1,
-     {qRgba(5, 4, 255, 255), qRgba(0, 1, 2, 9)},
-     [](CImageProcessor& p, QImage& i) { p.Brightness(i, 250); },
-     {qRgba(255, 204, 255, 255), qRgba(0, 51, 102, 9)}},
-    {"brightness 255 is taken as 250",
-     1,
-     1,
-     {qRgb(5, 4, 3)},
-     [](CImageProcessor& p, QImage& i) { p.Brightness(i, 255); },
-     {qRgb(255, 204, 153)}},
-    {"brightness -250 darkens",
-     1,
-     1,
-     {qRgb(255, 200, 52)},
-     [](CImageProcessor& p, QImage& i) { p.Brightness(i, -250); },
-     {qRgb(5, 3, 1)}},
-    {"contrast 0 changes nothing",
-     1,
-     1,
-     {qRgba(12, 34, 56, 7)},
-     [](CImageProcessor& p, QImage& i) { p.Contrast(i, 0); },
-     {qRgba(12, 34, 56, 7)}},
-    {"contrast 115 stretches",
-     1,
-     1,
-     {qRgb(12, 11, 40)},
-     [](CImageProcessor& p, QImage& i) { p.Contrast(i, 115); },
-     {qRgb(3, 0, 255)}},
-    {"contrast 128 is taken as 115",
-     1,
-     1,
-     {qRgb(12, 11, 40)},
-     [](CImageProcessor& p, QImage& i) { p.Contrast(i, 128); },
-     {qRgb(3, 0, 255)}},
-    {"contrast -115 flattens",
-     1,
-     1,
-     {qRgb(0, 255, 128)},
-     [](CImageProcessor& p, QImage& i) { p.Contrast(i, -115); },
-     {qRgb(115, 140, 128)}},
-    {"colour balance treats each channel",
-     1,
-     1,
-     {qRgba(5, 77, 255, 40)},
-     [](CImageProcessor& p, QImage& i) { p.ColorBalance(i, 250, 0, -250); },
-     {qRgba(255, 77, 5, 40)}},
-    {"invert",
-     1,
-     1,
-     {qRgba(10, 20, 30, 77)},
-     [](CImageProcessor& p, QImage& i) { p.Invert(i); },
-     {qRgba(245, 235, 225, 77)}},
-    {"grey in double precision, truncated; grey pixels kept",
-     2,
-     1,
-     {qRgb(3, 6, 196), Grey(23)},
-     [](CImageProcessor& p, QImage& i) { p.ToGray(i); },
-     {Grey(25), Grey(23)}},
-    {"black and white at 255 is all black",
-     2,
-     1,
-     {Grey(255), qRgb(10, 200, 30)},
-     [](CImageProcessor& p, QImage& i) { p.ToBlackAndWhite(i, 255); },
-     {Grey(0), Grey(0)}},
-    {"black and white at 0 whitens grey values from 1",
-     3,
-     1,
-     {Grey(0), qRgb(0, 0, 9), qRgba(0, 2, 0, 3)},
-     [](CImageProcessor& p, QImage& i) { p.ToBlackAndWhite(i, 0); },
-     {Grey(0), Grey(0), Grey(255, 3)}},
-    {"black and white weighs grey pixels too",
-     1,
-     1,
-     {Grey(23)},
-     [](CImageProcessor& p, QImage& i) { p.ToBlackAndWhite(i, 22); },
-     {Grey(0)}},
-    {"solarize inverts above the threshold",
-     1,
-     1,
-     {qRgb(200, 100, 128)},
-     [](CImageProcessor& p, QImage& i) { p.Solarize(i, 128); },
-     {qRgb(55, 100, 128)}},
-    {"emboss of a uniform picture is mid grey", 2, 2, std::vector<QRgb>(4, qRgba(30, 60, 90, 5)),
-     [](CImageProcessor& p, QImage& i) { p.Emboss(i, 3, true); }, std::vector<QRgb>(4, Grey(128, 5))},
-    {"emboss against the pixel depth to the lower right",
-     4,
-     1,
-     {Grey(0), Grey(50), Grey(100), Grey(150)},
-     [](CImageProcessor& p, QImage& i) { p.Emboss(i, 2, true); },
-     {Grey(28), Grey(28), Grey(78), Grey(128)}},
-    {"negative emboss depth is taken as 2",
-     4,
-     1,
-     {Grey(0), Grey(50), Grey(100), Grey(150)},
-     [](CImageProcessor& p, QImage& i) { p.Emboss(i, -5, true); },
-     {Grey(28), Grey(28), Grey(78), Grey(128)}},
-    {"fade of size 0 changes nothing",
-     2,
-     1,
-     {qRgb(1, 2, 3), qRgb(4, 5, 6)},
-     [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 0, 15, 0x000000); },
-     {qRgb(1, 2, 3), qRgb(4, 5, 6)}},
-    {"fade 100 on the left steps in single precision",
-     7,
-     1,
-     std::vector<QRgb>(7, qRgba(255, 255, 0, 99)),
-     [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 100, SideLeft, 0xFF0000); },
-     {qRgba(1, 1, 254, 99), qRgba(37, 37, 218, 99), qRgba(73, 73, 182, 99), qRgba(110, 110, 145, 99),
-      qRgba(146, 146, 109, 99), qRgba(183, 183, 72, 99), qRgba(219, 219, 36, 99)}},
-    {"fade size above 100 is taken as 100",
-     7,
-     1,
-     std::vector<QRgb>(7, qRgba(255, 255, 0, 99)),
-     [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 150, SideLeft, 0xFF0000); },
-     {qRgba(1, 1, 254, 99), qRgba(37, 37, 218, 99), qRgba(73, 73, 182, 99), qRgba(110, 110, 145, 99),
-      qRgba(146, 146, 109, 99), qRgba(183, 183, 72, 99), qRgba(219, 219, 36, 99)}},
-    {"fade on the right stops a step short",
-     4,
-     1,
-     std::vector<QRgb>(4, Grey(200)),
-     [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 50, SideRight, 0x000000); },
-     {Grey(200), Grey(200), Grey(200), Grey(100)}},
-    {"bevel lightens left and top, darkens right and bottom",
-     5,
-     5,
-     bevelInput,
-     [](CImageProcessor& p, QImage& i) { p.BevelEdges(i, 40); },
-     {Grey(255), Grey(255), Grey(255), Grey(255), Grey(255), //
-      Grey(255), Grey(192), Grey(192), Grey(192), Grey(64),  //
-      Grey(255), Grey(192), Grey(128), Grey(128), Grey(64),  //
-      Grey(255), Grey(192), Grey(128), Grey(128), Grey(64),  //
-      Grey(255), Grey(64),  Grey(64),  Grey(64),  Grey(64)}},
-    {"bevel narrower than a pixel changes nothing", 3, 1, std::vector<QRgb>(3, Grey(9)),
-     [](CImageProcessor& p, QImage& i) { p.BevelEdges(i, 50); }, std::vector<QRgb>(3, Grey(9))},
-    {"blur of a uniform picture changes nothing", 4, 3, std::vector<QRgb>(12, qRgba(10, 90, 200, 1)),
-     [](CImageProcessor& p, QImage& i) { p.Blur(i, 2); }, std::vector<QRgb>(12, qRgba(10, 90, 200, 1))},
-    {"convolution divides toward zero before the bias",
-     1,
-     1,
-     {Grey(5)},
-     [](CImageProcessor& p, QImage& i) { p.Convolve(i, negativeTap, 1, 2, 128); },
-     {Grey(121)}},
-    {"convolution reads the new values of earlier pixels",
-     3,
-     3,
-     sharpenInput,
-     [](CImageProcessor& p, QImage& i) { p.Convolve(i, sharpen, 3, 7, 0); },
-     {qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 0, 255), //
-      qRgb(5, 0, 255), qRgb(0, 255, 0), qRgb(255, 0, 255), //
-      qRgb(95, 0, 255), qRgb(70, 0, 255), qRgb(61, 0, 255)}},
+    EffectExample("brightness 0 changes nothing", 1, 1, {qRgba(12, 34, 56, 200)},
+                  [](CImageProcessor& p, QImage& i) { p.Brightness(i, 0); }, {qRgba(12, 34, 56, 200)}),
+    EffectExample("brightness 250 maps 5 and up to 255", 2, 1, {qRgba(5, 4, 255, 255), qRgba(0, 1, 2, 9)},
+                  [](CImageProcessor& p, QImage& i) { p.Brightness(i, 250); },
+                  {qRgba(255, 204, 255, 255), qRgba(0, 51, 102, 9)}),
+    EffectExample("brightness 255 is taken as 250", 1, 1, {qRgb(5, 4, 3)},
+                  [](CImageProcessor& p, QImage& i) { p.Brightness(i, 255); }, {qRgb(255, 204, 153)}),
+    EffectExample("brightness -250 darkens", 1, 1, {qRgb(255, 200, 52)},
+                  [](CImageProcessor& p, QImage& i) { p.Brightness(i, -250); }, {qRgb(5, 3, 1)}),
+    EffectExample("contrast 0 changes nothing", 1, 1, {qRgba(12, 34, 56, 7)},
+                  [](CImageProcessor& p, QImage& i) { p.Contrast(i, 0); }, {qRgba(12, 34, 56, 7)}),
+    EffectExample("contrast 115 stretches", 1, 1, {qRgb(12, 11, 40)},
+                  [](CImageProcessor& p, QImage& i) { p.Contrast(i, 115); }, {qRgb(3, 0, 255)}),
+    EffectExample("contrast 128 is taken as 115", 1, 1, {qRgb(12, 11, 40)},
+                  [](CImageProcessor& p, QImage& i) { p.Contrast(i, 128); }, {qRgb(3, 0, 255)}),
+    EffectExample("contrast -115 flattens", 1, 1, {qRgb(0, 255, 128)},
+                  [](CImageProcessor& p, QImage& i) { p.Contrast(i, -115); }, {qRgb(115, 140, 128)}),
+    EffectExample("colour balance treats each channel", 1, 1, {qRgba(5, 77, 255, 40)},
+                  [](CImageProcessor& p, QImage& i) { p.ColorBalance(i, 250, 0, -250); },
+                  {qRgba(255, 77, 5, 40)}),
+    EffectExample("invert", 1, 1, {qRgba(10, 20, 30, 77)}, [](CImageProcessor& p, QImage& i) { p.Invert(i); },
+                  {qRgba(245, 235, 225, 77)}),
+    EffectExample("grey in double precision, truncated; grey pixels kept", 2, 1, {qRgb(3, 6, 196), Grey(23)},
+                  [](CImageProcessor& p, QImage& i) { p.ToGray(i); }, {Grey(25), Grey(23)}),
+    EffectExample("black and white at 255 is all black", 2, 1, {Grey(255), qRgb(10, 200, 30)},
+                  [](CImageProcessor& p, QImage& i) { p.ToBlackAndWhite(i, 255); }, {Grey(0), Grey(0)}),
+    EffectExample(
+        "black and white at 0 whitens grey values from 1", 3, 1, {Grey(0), qRgb(0, 0, 9), qRgba(0, 2, 0, 3)},
+        [](CImageProcessor& p, QImage& i) { p.ToBlackAndWhite(i, 0); }, {Grey(0), Grey(0), Grey(255, 3)}),
+    EffectExample("black and white weighs grey pixels too", 1, 1, {Grey(23)},
+                  [](CImageProcessor& p, QImage& i) { p.ToBlackAndWhite(i, 22); }, {Grey(0)}),
+    EffectExample("solarize inverts above the threshold", 1, 1, {qRgb(200, 100, 128)},
+                  [](CImageProcessor& p, QImage& i) { p.Solarize(i, 128); }, {qRgb(55, 100, 128)}),
+    EffectExample(
+        "emboss of a uniform picture is mid grey", 2, 2, std::vector<QRgb>(4, qRgba(30, 60, 90, 5)),
+        [](CImageProcessor& p, QImage& i) { p.Emboss(i, 3, true); }, std::vector<QRgb>(4, Grey(128, 5))),
+    EffectExample(
+        "emboss against the pixel depth to the lower right", 4, 1, ramp,
+        [](CImageProcessor& p, QImage& i) { p.Emboss(i, 2, true); }, rampEmbossed),
+    EffectExample(
+        "negative emboss depth is taken as 2", 4, 1, ramp,
+        [](CImageProcessor& p, QImage& i) { p.Emboss(i, -5, true); }, rampEmbossed),
+    EffectExample("fade of size 0 changes nothing", 2, 1, {qRgb(1, 2, 3), qRgb(4, 5, 6)},
+                  [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 0, 15, 0x000000); },
+                  {qRgb(1, 2, 3), qRgb(4, 5, 6)}),
+    EffectExample(
+        "fade 100 on the left steps in single precision", 7, 1, yellow,
+        [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 100, SideLeft, 0xFF0000); }, yellowFadedToBlue),
+    EffectExample(
+        "fade size above 100 is taken as 100", 7, 1, yellow,
+        [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 150, SideLeft, 0xFF0000); }, yellowFadedToBlue),
+    EffectExample("fade on the right stops a step short", 4, 1, std::vector<QRgb>(4, Grey(200)),
+                  [](CImageProcessor& p, QImage& i) { p.FadeEdges(i, 50, SideRight, 0x000000); },
+                  {Grey(200), Grey(200), Grey(200), Grey(100)}),
+    EffectExample(
+        "bevel lightens left and top, darkens right and bottom", 5, 5, std::vector<QRgb>(25, Grey(128)),
+        [](CImageProcessor& p, QImage& i) { p.BevelEdges(i, 40); }, bevelOutput),
+    EffectExample(
+        "bevel narrower than a pixel changes nothing", 3, 1, std::vector<QRgb>(3, Grey(9)),
+        [](CImageProcessor& p, QImage& i) { p.BevelEdges(i, 50); }, std::vector<QRgb>(3, Grey(9))),
+    EffectExample(
+        "blur of a uniform picture changes nothing", 4, 3, std::vector<QRgb>(12, qRgba(10, 90, 200, 1)),
+        [](CImageProcessor& p, QImage& i) { p.Blur(i, 2); }, std::vector<QRgb>(12, qRgba(10, 90, 200, 1))),
+    EffectExample("convolution divides toward zero before the bias", 1, 1, {Grey(5)},
+                  [](CImageProcessor& p, QImage& i) { p.Convolve(i, negativeTap, 1, 2, 128); }, {Grey(121)}),
+    EffectExample(
+        "convolution reads the new values of earlier pixels", 3, 3, sharpenInput,
+        [](CImageProcessor& p, QImage& i) { p.Convolve(i, sharpen, 3, 7, 0); }, sharpenOutput),
 };
 
 } // namespace
@@ -270,7 +211,6 @@ TEST(ImageProcessor, KeepsAlphaInEveryEffect)
 }
 
 namespace {
-
 // The convolution as plainly defined: every pixel in row order, neighbours clamped to the picture,
 // read from the memory being written.
 void ReferenceConvolve(QImage& image, const std::vector<int>& kernel, int size, int divisor, int bias,
