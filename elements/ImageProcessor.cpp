@@ -1,5 +1,7 @@
 #include "elements/ImageProcessor.h"
 
+#include "elements/InPlaceConvolution.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -87,113 +89,6 @@ void Shift(std::uint8_t* pixel, int delta)
         pixel[c] = ClampToByte(pixel[c] + delta);
 }
 
-struct ColumnRange
-{
-    int begin;
-    int end;
-};
-
-// One row's convolution over [range.begin, range.end). Every row but the current one keeps its
-// values while the row is processed (rows above are finished, rows below untouched), and so do the
-// current row's pixels from x on; only the taps that read the current row to the left of x see new
-// values, so everything else is summed up front in tight loops.
-class RowConvolution
-{
-public:
-    RowConvolution(std::uint8_t* bits, qsizetype stride, int width, int size)
-        : bits(bits)
-        , stride(stride)
-        , width(width)
-        , half(size / 2)
-        , sums(static_cast<std::size_t>(width) * pixelBytes)
-        , currentRowKernel(size)
-    {}
-
-    // Sets up row y: which kernel rows read other rows, and the kernel of the current row (kernel
-    // rows that the edge clamping folds onto it add up).
-    void StartRow(std::span<const int> kernel, int y, int height)
-    {
-        const int size = static_cast<int>(currentRowKernel.size());
-        otherRows.clear();
-        std::fill(currentRowKernel.begin(), currentRowKernel.end(), 0);
-        for (int ky = 0; ky < size; ++ky) {
-            const int sourceRow = std::clamp(y + ky - half, 0, height - 1);
-            const std::span<const int> kernelRow = kernel.subspan(static_cast<std::size_t>(ky) * size, size);
-            if (sourceRow == y) {
-                for (int kx = 0; kx < size; ++kx)
-                    currentRowKernel[kx] += kernelRow[kx];
-            } else {
-                otherRows.push_back({bits + sourceRow * stride, kernelRow});
-            }
-        }
-        currentRow = bits + y * stride;
-    }
-
-    void Process(ColumnRange range, int divisor, int bias)
-    {
-        if (range.begin >= range.end)
-            return;
-        std::fill(sums.begin() + range.begin * pixelBytes, sums.begin() + range.end * pixelBytes, 0);
-        const int size = static_cast<int>(currentRowKernel.size());
-        for (const SourceRow& row : otherRows)
-            for (int kx = 0; kx < size; ++kx)
-                AddTap(row.pixels, kx - half, row.kernel[kx], range);
-        for (int kx = half; kx < size; ++kx)
-            AddTap(currentRow, kx - half, currentRowKernel[kx], range);
-
-        for (int x = range.begin; x < range.end; ++x) {
-            std::uint8_t* pixel = currentRow + x * pixelBytes;
-            for (int c = 0; c < colourBytes; ++c) {
-                int sum = sums[x * pixelBytes + c];
-                for (int kx = 0; kx < half; ++kx)
-                    sum += currentRowKernel[kx] * currentRow[std::max(x + kx - half, 0) * pixelBytes + c];
-                if (divisor != 0)
-                    sum /= divisor;
-                pixel[c] = ClampToByte(sum + bias);
-            }
-        }
-    }
-
-private:
-    struct SourceRow
-    {
-        const std::uint8_t* pixels;
-        std::span<const int> kernel;
-    };
-
-    // sums[x] += weight x source[clamp(x + dx)] for every byte of the pixels in range; outside the
-    // row the edge pixel repeats.
-    void AddTap(const std::uint8_t* source, int dx, int weight, ColumnRange range)
-    {
-        if (weight == 0)
-            return;
-        const int directBegin = std::clamp(-dx, range.begin, range.end);
-        const int directEnd = std::clamp(width - dx, range.begin, range.end);
-        AddConstant(source, range.begin, directBegin, weight);
-        int* sum = sums.data();
-        const std::uint8_t* shifted = source + dx * pixelBytes;
-        for (int i = directBegin * pixelBytes; i < directEnd * pixelBytes; ++i)
-            sum[i] += weight * shifted[i];
-        AddConstant(source + (width - 1) * pixelBytes, directEnd, range.end, weight);
-    }
-
-    void AddConstant(const std::uint8_t* pixel, int begin, int end, int weight)
-    {
-        for (int x = begin; x < end; ++x)
-            for (int c = 0; c < pixelBytes; ++c)
-                sums[x * pixelBytes + c] += weight * pixel[c];
-    }
-
-    std::uint8_t* bits;
-    qsizetype stride;
-    int width;
-    int half;
-    std::vector<int> sums;
-    std::vector<int> currentRowKernel;
-    std::vector<SourceRow> otherRows;
-    std::uint8_t* currentRow = nullptr;
-};
-
 } // namespace
 
 CImageProcessor::CImageProcessor(int width, int height)
@@ -222,32 +117,12 @@ void CImageProcessor::Convolve(QImage& bitmap, std::span<const int> kernel, int 
 {
     if (size <= 0 || kernel.size() < static_cast<std::size_t>(size) * size || !Covers(bitmap))
         return;
-    if (borderX == -1)
-        borderX = width;
-    if (borderY == -1)
-        borderY = height;
-
-    // Columns within borderX of the left or right edge; when the two bands meet, the whole row.
-    ColumnRange left{0, std::clamp(borderX, 0, width)};
-    ColumnRange right{std::clamp(width - borderX + 1, 0, width), width};
-    if (right.begin <= left.end) {
-        left = {0, width};
-        right = {width, width};
-    }
-
-    RowConvolution row(bitmap.bits(), bitmap.bytesPerLine(), width, size);
-    for (int y = 0; y < height; ++y) {
-        const bool wholeRow = y < borderY || y > height - borderY;
-        if (!wholeRow && left.end == 0 && right.begin == width)
-            continue;
-        row.StartRow(kernel, y, height);
-        if (wholeRow) {
-            row.Process({0, width}, divisor, bias);
-        } else {
-            row.Process(left, divisor, bias);
-            row.Process(right, divisor, bias);
-        }
-    }
+    const std::span<const int> weights = kernel.first(static_cast<std::size_t>(size) * size);
+    if (!InPlaceConvolution::IsExact(weights))
+        return;
+    InPlaceConvolution(weights, size, divisor, bias)
+        .Apply(bitmap.bits(), bitmap.bytesPerLine(), width, height, borderX == -1 ? width : borderX,
+               borderY == -1 ? height : borderY);
 }
 
 void CImageProcessor::Blur(QImage& bitmap, int level, int borderX, int borderY) const

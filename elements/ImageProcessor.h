@@ -24,6 +24,8 @@ public:
     // place: a pixel sees the new values of the pixels before it. Each sum is divided by divisor
     // (not when 0), then bias is added. Only pixels within borderX columns of the left or right edge
     // or borderY rows of the top or bottom edge are processed; -1 means the whole width or height.
+    // A kernel whose absolute weights add up to more than InPlaceConvolution::maxWeight does
+    // nothing.
     void Convolve(QImage& bitmap, std::span<const int> kernel, int size, int divisor, int bias,
                   int borderX = -1, int borderY = -1) const;
     // A box blur of level 1 to 5 (3 x 3 up to 11 x 11) through Convolve; other levels do nothing.
