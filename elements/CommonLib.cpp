@@ -197,7 +197,7 @@ std::vector<QPolygon> EffectOutlines(int effect, int width, int height, int dept
 
 QRgb DeviceColor(COLORREF colour)
 {
-    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return ColorRefToQColor(colour).rgb();
 }
 
 void FillOutlines(QImage& image, const std::vector<QPolygon>& outlines, QRgb colour)

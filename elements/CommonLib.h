@@ -1,6 +1,7 @@
 #pragma once
 
-#include "elements/ImageEffectParams.h"
+#include "elements/EdgeSide.h"
+#include "framework/Colors.h"
 
 #include <QImage>
 #include <QPolygon>

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "elements/EdgeSide.h"
+#include "framework/Colors.h"
 
 #include <cstdint>
-
-using COLORREF = std::uint32_t;
 
 // One image effect request as the image page and the effect dialogs build it and the picture reads
 // it. The side flags are 1 when the edge effect treats that side.

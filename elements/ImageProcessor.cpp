@@ -246,9 +246,9 @@ void CImageProcessor::FadeEdges(QImage& bitmap, int size, int sides, COLORREF ba
     const int bandX = size * width / 100;
     const int bandY = size * height / 100;
     std::uint8_t back[colourBytes];
-    back[redByte] = backColor & 0xFF;
-    back[greenByte] = (backColor >> 8) & 0xFF;
-    back[blueByte] = (backColor >> 16) & 0xFF;
+    back[redByte] = ColorRefRed(backColor);
+    back[greenByte] = ColorRefGreen(backColor);
+    back[blueByte] = ColorRefBlue(backColor);
 
     // d steps of band towards the back colour; the step is held in single precision.
     const auto fade = [&back](std::uint8_t* pixel, int band, int d) {
