@@ -81,22 +81,34 @@ std::vector<QPoint> TornSide(int length, int depth, ClassicRandom& random)
     return points;
 }
 
-// Teeth from corner to corner along a side, a tooth at each end: the left and right sides.
-std::vector<QPoint> SharktoothCornerToCorner(int length, int depth)
+// count, or the next odd number.
+int Odd(int count)
 {
-    int count = length / depth + 2;
-    if (count % 2 == 0)
-        ++count;
-    const int steps = count - 3;
-    if (steps <= 0)
-        return {};
+    return count % 2 == 0 ? count + 1 : count;
+}
+
+// Appends the tooth points firstIndex to lastIndex: each advances length / steps along the edge
+// (one more while the remainder lasts) and alternates between the edge (even index) and the depth
+// (odd index).
+void AppendTeeth(std::vector<QPoint>& points, int firstIndex, int lastIndex, int length, int steps, int depth)
+{
     const int step = length / steps;
     int remainder = length - step * steps;
-    std::vector<QPoint> points{QPoint(0, 0), QPoint(0, depth)};
-    for (int i = 2; i <= count - 3; ++i) {
+    for (int i = firstIndex; i <= lastIndex; ++i) {
         --remainder;
         points.emplace_back(points.back().x() + step + (remainder > 0 ? 1 : 0), i % 2 ? depth : 0);
     }
+}
+
+// Teeth from corner to corner along a side, a tooth at each end: the left and right sides.
+std::vector<QPoint> SharktoothCornerToCorner(int length, int depth)
+{
+    const int count = Odd(length / depth + 2);
+    const int steps = count - 3;
+    if (steps <= 0)
+        return {};
+    std::vector<QPoint> points{QPoint(0, 0), QPoint(0, depth)};
+    AppendTeeth(points, 2, count - 3, length, steps, depth);
     points.emplace_back(length, depth);
     points.emplace_back(length, 0);
     return points;
@@ -107,19 +119,11 @@ std::vector<QPoint> SharktoothCornerToCorner(int length, int depth)
 std::vector<QPoint> SharktoothBetween(int begin, int end, int depth)
 {
     const int length = std::abs(end - begin);
-    int count = length / depth;
-    if (count % 2 == 0)
-        ++count;
-    const int steps = count - 1;
+    const int steps = Odd(length / depth) - 1;
     if (steps <= 0)
         return {};
-    const int step = length / steps;
-    int remainder = length - step * steps;
     std::vector<QPoint> points{QPoint(begin, 0)};
-    for (int i = 1; i < steps; ++i) {
-        --remainder;
-        points.emplace_back(points.back().x() + step + (remainder > 0 ? 1 : 0), i % 2 ? depth : 0);
-    }
+    AppendTeeth(points, 1, steps - 1, length, steps, depth);
     points.emplace_back(end, 0);
     return points;
 }
@@ -131,9 +135,7 @@ std::vector<QPoint> SawSide(int start, int direction, int length, int depth)
     const int half = depth / 2;
     if (half == 0)
         return {};
-    int count = length / half;
-    if (count % 2 == 0)
-        ++count;
+    const int count = Odd(length / half);
     if (count < 3)
         return {};
     const int teeth = (count - 1) / 2;
@@ -166,11 +168,15 @@ std::vector<QPoint> WaveSide(EdgeSide side, int length, int width, int height, i
     points[count - 1] = QPoint(length, 0);
     for (int i = 1; i <= count - 2; ++i) {
         const double sine = std::sin(static_cast<double>((100 * i) / depth) * pi / 180);
-        int inward = static_cast<int>(depth + depth * sine);
+        // Each side truncates its own coordinate, so the right and bottom waves are no mirror of
+        // the left and top ones.
+        int inward;
         if (side == SideRight)
             inward = width - static_cast<int>(width - depth * sine - depth);
         else if (side == SideBottom)
             inward = height - static_cast<int>(height - depth * sine - depth);
+        else
+            inward = static_cast<int>(depth + depth * sine);
         points[i] = QPoint(2 * i, inward);
     }
     points[1].setX(0);
