@@ -167,16 +167,17 @@ std::vector<QPoint> WaveSide(EdgeSide side, int length, int width, int height, i
     points[0] = QPoint(0, 0);
     points[count - 1] = QPoint(length, 0);
     for (int i = 1; i <= count - 2; ++i) {
-        const double sine = std::sin(static_cast<double>((100 * i) / depth) * pi / 180);
+        // A separate product stays rounded where a compiler would fuse it into the sums.
+        const double swing = depth * std::sin(static_cast<double>((100 * i) / depth) * pi / 180);
         // Each side truncates its own coordinate, so the right and bottom waves are no mirror of
         // the left and top ones.
         int inward;
         if (side == SideRight)
-            inward = width - static_cast<int>(width - depth * sine - depth);
+            inward = width - static_cast<int>(width - swing - depth);
         else if (side == SideBottom)
-            inward = height - static_cast<int>(height - depth * sine - depth);
+            inward = height - static_cast<int>(height - swing - depth);
         else
-            inward = static_cast<int>(depth + depth * sine);
+            inward = static_cast<int>(depth + swing);
         points[i] = QPoint(2 * i, inward);
     }
     points[1].setX(0);

@@ -211,8 +211,11 @@ void CImageProcessor::Contrast(QImage& bitmap, int amount)
 {
     amount = std::clamp(amount, -115, 115);
     const double k = amount <= 0 ? (amount + 128) * 0.0078125 : 128.0 / (128 - amount);
-    for (int i = 0; i < 256; ++i)
-        lookupTable[i] = ClampToByte(k * i - amount);
+    for (int i = 0; i < 256; ++i) {
+        // Rounded before the subtraction, also where a compiler would fuse the two.
+        const double scaled = k * i;
+        lookupTable[i] = ClampToByte(scaled - amount);
+    }
     ApplyLookupTable(bitmap);
 }
 
