@@ -1,0 +1,278 @@
+#include "document/PlaketsDoc.h"
+
+#include "document/CardFileHeader.h"
+#include "document/CardFileTrailer.h"
+#include "elements/CardOrigin.h"
+#include "framework/AppFolders.h"
+#include "framework/Archive.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
+#include "framework/Settings.h"
+#include "framework/UserException.h"
+#include "framework/WaitCursor.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+constexpr std::int32_t currentTrailerFrom = 200;
+
+struct ClassTypeCode
+{
+    std::string_view className;
+    std::uint16_t typeCode;
+};
+
+constexpr std::array<ClassTypeCode, 20> typeCodes = {{
+    {"CRectangle", ElementType::Rectangle},
+    {"CRectRound", ElementType::RectRound},
+    {"CCircle", ElementType::Circle},
+    {"CRhombus", ElementType::Rhombus},
+    {"CTriangle", ElementType::Triangle},
+    {"CClosedCurve", ElementType::ClosedCurve},
+    {"CText", ElementType::Text},
+    {"CLine", ElementType::Line},
+    {"CFreehandLine", ElementType::FreehandLine},
+    {"CKvImage", ElementType::KvImage},
+    {"CBkgImage", ElementType::BkgImage},
+    {"CCalloutBL", ElementType::CalloutBL},
+    {"CCalloutBR", ElementType::CalloutBR},
+    {"CShapeArrowR", ElementType::ShapeArrowR},
+    {"CShapeExplosion", ElementType::ShapeExplosion},
+    {"CShapeParallelo", ElementType::ShapeParallelo},
+    {"CShapeMoon", ElementType::ShapeMoon},
+    {"CShapeArrowL", ElementType::ShapeArrowL},
+    {"CShapeStar", ElementType::ShapeStar},
+    {"CShapeSun", ElementType::ShapeSun},
+}};
+
+bool IsBackground(const CElement& element)
+{
+    return element.GetRuntimeClass()->ClassName() == "CBkgImage";
+}
+
+// Coordinates read from a file may lie anywhere in the 32-bit range; shifting them wraps
+// instead of overflowing, and shifting back restores them exactly.
+std::int32_t Shifted(std::int32_t value, std::int32_t delta)
+{
+    return std::int32_t(std::uint32_t(value) + std::uint32_t(delta));
+}
+
+// Runs an action when the scope ends, however it ends.
+class ScopeExit
+{
+public:
+    explicit ScopeExit(std::function<void()> action)
+        : action(std::move(action))
+    {}
+    ~ScopeExit() { action(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    std::function<void()> action;
+};
+
+} // namespace
+
+CPlaketsDoc::CPlaketsDoc()
+{
+    LoadUserProfile();
+}
+
+CPlaketsDoc::~CPlaketsDoc()
+{
+    selection.clear();
+}
+
+bool CPlaketsDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return false;
+    currentTool = PointerTool;
+    return true;
+}
+
+void CPlaketsDoc::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring())
+        StoreCard(archive);
+    else
+        LoadCard(archive);
+}
+
+bool CPlaketsDoc::SerializeHeader(CArchive& archive)
+{
+    if (archive.IsStoring()) {
+        CardFileHeader::Store(archive, sideCount);
+        return true;
+    }
+    const CardFileHeader header = CardFileHeader::Load(archive);
+    archive.Context().FileFormatVersion = header.formatVersion;
+    if (const char* message = header.Message())
+        ShowMessageBox(message, IMessageBox::Buttons::ok, IMessageBox::Icon::warning);
+    if (!header.Accepted())
+        return false;
+    sideCount = header.sideCount;
+    return true;
+}
+
+void CPlaketsDoc::StoreCard(CArchive& archive)
+{
+    SerializeHeader(archive);
+    ShiftElements(elements, -CardOrigin.x, -CardOrigin.y);
+    {
+        const ScopeExit shiftBack([this] { ShiftElements(elements, CardOrigin.x, CardOrigin.y); });
+        archive.WriteObjectList(elements);
+    }
+    CardFileTrailer trailer;
+    trailer.frontSideColor = frontSideColor;
+    trailer.backSideColor = backSideColor;
+    trailer.shadowColor = shadowColor;
+    trailer.shadowLength = shadowLength;
+    trailer.cardWidthFine = cardWidthFine;
+    trailer.cardHeightFine = cardHeightFine;
+    trailer.sheetWidth = sheetWidth;
+    trailer.sheetHeight = sheetHeight;
+    trailer.sideCount = sideCount;
+    trailer.Store(archive);
+}
+
+void CPlaketsDoc::LoadCard(CArchive& archive)
+{
+    const std::int32_t previousSideCount = sideCount;
+    if (!SerializeHeader(archive))
+        throw CUserException();
+    try {
+        const std::int32_t formatVersion = archive.Context().FileFormatVersion;
+        ElementList loaded = archive.ReadOwnedObjectList<CElement>();
+        const CardFileTrailer trailer = CardFileTrailer::Load(archive, formatVersion);
+
+        for (const auto& element : loaded) {
+            AssignTypeCode(element.get());
+            element->docShadowLength = trailer.shadowLength;
+            element->docShadowColor = trailer.shadowColor;
+            if (formatVersion < currentTrailerFrom)
+                element->side = 1;
+        }
+        ShiftElements(loaded, CardOrigin.x, CardOrigin.y);
+
+        frontSideColor = trailer.frontSideColor;
+        backSideColor = trailer.backSideColor;
+        shadowColor = trailer.shadowColor;
+        shadowLength = trailer.shadowLength;
+        cardWidth = trailer.cardWidth;
+        cardHeight = trailer.cardHeight;
+        cardWidthFine = trailer.cardWidthFine;
+        cardHeightFine = trailer.cardHeightFine;
+        if (trailer.hasSheetAndSides) {
+            sheetWidth = trailer.sheetWidth;
+            sheetHeight = trailer.sheetHeight;
+            sideCount = trailer.sideCount;
+        }
+        elements.insert(elements.end(), std::make_move_iterator(loaded.begin()),
+                        std::make_move_iterator(loaded.end()));
+    } catch (...) {
+        sideCount = previousSideCount;
+        throw;
+    }
+    UpdateAllViews(nullptr);
+}
+
+void CPlaketsDoc::ShiftElements(const ElementList& list, std::int32_t dx, std::int32_t dy)
+{
+    for (const auto& element : list) {
+        const Rect rect = element->GetRect();
+        element->MoveTo(Shifted(rect.left, dx), Shifted(rect.top, dy), Shifted(rect.right, dx),
+                        Shifted(rect.bottom, dy));
+    }
+}
+
+bool CPlaketsDoc::DoSave(const QString& path, bool replace)
+{
+    const bool wasModified = IsModified();
+    QString target = path;
+    if (target.isEmpty()) {
+        QString proposed = GetPathName();
+        if (proposed.isEmpty() && replace) {
+            proposed = GetTitle();
+            // A title with characters that a file name cannot hold proposes no name of its own.
+            const QStringView unusable = u"#%;/\\";
+            if (std::any_of(proposed.begin(), proposed.end(), [&](QChar c) { return unusable.contains(c); }))
+                proposed = QStringLiteral("Untitled");
+        }
+        IFileDialog::Request request;
+        request.mode = IFileDialog::Mode::save;
+        request.folder = AppFolders::documentsFolder;
+        request.fileName = proposed;
+        request.filter = QStringLiteral("Business Card Files (*.qlf)|*.qlf; |All Files (*.*)|*.*|");
+        request.filterIndex = 1;
+        request.defaultExtension = QStringLiteral("qlf");
+        request.flags = IFileDialog::overwritePrompt | IFileDialog::hideReadOnly | IFileDialog::resizable;
+        const IFileDialog::Result chosen = IFileDialog::Current().Run(request);
+        if (!chosen.Accepted())
+            return false;
+        target = chosen.path;
+        AppFolders::documentsFolder = target;
+    }
+
+    {
+        const CWaitCursor wait;
+        if (!OnSaveDocument(target))
+            return false;
+    }
+    if (replace)
+        SetPathName(target);
+    else
+        SetModifiedFlag(wasModified);
+    return true;
+}
+
+void CPlaketsDoc::SaveTemplate(const QString& path)
+{
+    ElementList backgrounds;
+    for (auto& element : elements) {
+        if (IsBackground(*element))
+            backgrounds.push_back(std::move(element));
+    }
+    std::erase(elements, nullptr);
+    const ScopeExit putBack([&] {
+        elements.insert(elements.begin(), std::make_move_iterator(backgrounds.begin()),
+                        std::make_move_iterator(backgrounds.end()));
+    });
+
+    StoreToFile(path);
+}
+
+void CPlaketsDoc::AssignTypeCode(CElement* element)
+{
+    const std::string_view className = element->GetRuntimeClass()->ClassName();
+    const auto* found = std::find_if(typeCodes.begin(), typeCodes.end(), [&](const ClassTypeCode& entry) {
+        return entry.className == className;
+    });
+    element->typeCode = found == typeCodes.end() ? ElementType::Base : found->typeCode;
+}
+
+bool CPlaketsDoc::HasBackground() const
+{
+    return std::any_of(elements.begin(), elements.end(),
+                       [](const auto& element) { return IsBackground(*element); });
+}
+
+void CPlaketsDoc::LoadUserProfile()
+{
+    profile = UserProfile::Load(Settings());
+}
+
+void CPlaketsDoc::LoadShadowDefaults()
+{
+    const Settings settings;
+    if (const auto color = settings.ReadInt(Settings::options, QStringLiteral("ShadowColor")))
+        shadowColor = ColorRefToArgb(std::uint32_t(*color));
+    if (const auto length = settings.ReadInt(Settings::options, QStringLiteral("ShadowLength")))
+        shadowLength = *length;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "document/Document.h"
+#include "document/UserProfile.h"
+#include "elements/ElementList.h"
+#include "elements/ElementType.h"
+#include "framework/Colors.h"
+
+#include <cstdint>
+#include <vector>
+
+class CardFileHeader;
+
+// One business card: its size, sides and side colours, the document's shadow defaults and the
+// elements of both sides in drawing order, as its card file stores them; and the editing state
+// that is not stored: the side being edited, the drawing tool, the selection and the user's
+// profile for template placeholders.
+//
+// Card units are hundredths of an inch; in memory the card's corner lies at CardOrigin, in files
+// at (0, 0), so reading and writing shift every element.
+class CPlaketsDoc : public CDocument
+{
+public:
+    // The default card (3.5 x 2 inches, front only) with the profile read from the settings.
+    CPlaketsDoc();
+    ~CPlaketsDoc() override;
+
+    // A new document is the default blank card with the pointer tool.
+    bool OnNewDocument() override;
+    // The header, the elements in card-relative coordinates and the trailer. Reading adds the
+    // file's elements only when the whole file has been read: a refused header (the user has
+    // been told: CUserException) or a damaged file leaves the document as it was.
+    void Serialize(CArchive& archive) override;
+    // Writes the current header, or reads and checks one and sets the side count it holds;
+    // false when the header is refused, after telling the user why.
+    bool SerializeHeader(CArchive& archive);
+    // Save (replace) or save a copy; without a path, the Save As dialog asks for one. A failed
+    // save leaves the file on disk as it was.
+    bool DoSave(const QString& path, bool replace) override;
+    // Writes the card as a template: the card file without its background pictures, which stay
+    // in the document, at the head of its elements in their order, however the writing ends.
+    void SaveTemplate(const QString& path);
+
+    // The element's type code from its class name; 99 for a plain CElement.
+    static void AssignTypeCode(CElement* element);
+    // Whether any element of either side is a background picture.
+    bool HasBackground() const;
+    void LoadUserProfile();
+    // The shadow defaults of the settings section "Options"; missing values keep the current.
+    void LoadShadowDefaults();
+
+    std::int32_t cardWidth = 350; // 1/100 inch
+    std::int32_t cardHeight = 200;
+    std::int32_t cardWidthFine = 350000; // 1/100000 inch: what the card file stores
+    std::int32_t cardHeightFine = 200000;
+    std::int32_t sheetWidth = 850; // 1/100 inch
+    std::int32_t sheetHeight = 1100;
+    std::int32_t sideCount = 1; // 2 front and back; any other value (0 after a 1.x file) front only
+    std::uint16_t currentTool = PointerTool;
+    ElementList elements;
+    std::vector<CElement*> selection; // elements of the list, not owned
+    UserProfile profile;
+    ARGB frontSideColor = 0xFFFFFFFF;
+    ARGB backSideColor = 0xFFFFFFFF;
+    ARGB shadowColor = 0xFFC8C8C8;
+    std::int32_t shadowLength = 6;
+    std::int32_t currentSide = 1; // 1 front, 2 back
+
+private:
+    void StoreCard(CArchive& archive);
+    void LoadCard(CArchive& archive);
+    // Moves every element by (dx, dy), keeping sizes; files hold card-relative coordinates.
+    void ShiftElements(const ElementList& list, std::int32_t dx, std::int32_t dy);
+};
