@@ -3,8 +3,10 @@
 #include "app/AboutDlg.h"
 #include "app/ChildFrame.h"
 #include "app/CommandLineInfo.h"
+#include "app/DocTemplate.h"
 #include "app/MainFrame.h"
 #include "app/StartupDialogs.h"
+#include "document/Document.h"
 #include "framework/AppFolders.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
@@ -12,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -34,7 +35,10 @@ constexpr unsigned openFlags = IFileDialog::resizable | IFileDialog::fileMustExi
 
 CPlaketsApp::CPlaketsApp() = default;
 
-CPlaketsApp::~CPlaketsApp() = default;
+CPlaketsApp::~CPlaketsApp()
+{
+    CDocument::SetRecentFileList(nullptr);
+}
 
 bool CPlaketsApp::InitInstance(const QStringList& arguments)
 {
@@ -46,9 +50,14 @@ bool CPlaketsApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
 
     recentFiles.Load();
+    CDocument::SetRecentFileList([this](const QString& path) {
+        recentFiles.Add(path);
+        UpdateRecentFileMenu();
+    });
 
     mainFrame = std::make_unique<CMainFrame>(this);
     mainFrame->setWindowTitle(QStringLiteral("Korvane Quillmark "));
+    docTemplate = std::make_unique<CDocTemplate>(mainFrame.get());
     connect(mainFrame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
         for (const QString& path : paths)
             OpenDocumentFile(path);
@@ -121,22 +130,12 @@ bool CPlaketsApp::ProcessShellCommand(const CCommandLineInfo& info)
 
 void CPlaketsApp::OnFileNew()
 {
-    auto* frame = new CChildFrame;
-    frame->setWindowTitle(QStringLiteral("Untitled"));
-    mainFrame->AddChildFrame(frame);
+    docTemplate->OpenDocumentFile(QString());
 }
 
 CChildFrame* CPlaketsApp::OpenDocumentFile(const QString& path)
 {
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable())
-        return nullptr;
-    auto* frame = new CChildFrame;
-    frame->setWindowTitle(file.fileName());
-    mainFrame->AddChildFrame(frame);
-    recentFiles.Add(path);
-    UpdateRecentFileMenu();
-    return frame;
+    return docTemplate->OpenDocumentFile(path);
 }
 
 void CPlaketsApp::OnFileOpen()

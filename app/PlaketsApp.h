@@ -10,6 +10,7 @@
 
 class CChildFrame;
 class CCommandLineInfo;
+class CDocTemplate;
 class CMainFrame;
 class CStartupDialogs;
 class QPrinter;
@@ -59,8 +60,8 @@ public:
     void OnAppAbout();
     void OnFilePrintSetup();
 
-    // Opens the card file in a document window and puts it first in the recent-file list; null
-    // when it cannot be opened.
+    // Opens the card file in a document window (or brings forward the window that shows it) and
+    // puts it first in the recent-file list; null when it cannot be read.
     CChildFrame* OpenDocumentFile(const QString& path);
 
 private:
@@ -69,6 +70,7 @@ private:
     void UpdateRecentFileMenu();
 
     std::unique_ptr<CMainFrame> mainFrame;
+    std::unique_ptr<CDocTemplate> docTemplate;
     std::unique_ptr<QPrinter> printer;
     CRecentFileList recentFiles{recentFileCount};
     CStartupDialogs* startupDialogs = nullptr;

@@ -1,11 +1,14 @@
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/PlaketsApp.h"
+#include "document/PlaketsDoc.h"
 #include "framework/AppFolders.h"
 #include "framework/CommandIds.h"
 #include "framework/RecordingFileDialog.h"
+#include "framework/RecordingMessageBox.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QMdiArea>
@@ -41,6 +44,14 @@ public slots:
     void Open(const QUrl& url) { opened.append(url); }
 };
 
+// A blank card file, as the program writes it.
+void WriteCard(const QString& path)
+{
+    CPlaketsDoc document;
+    ASSERT_TRUE(document.OnNewDocument());
+    ASSERT_TRUE(document.OnSaveDocument(path));
+}
+
 class AppCommands : public ::testing::Test
 {
 protected:
@@ -48,9 +59,7 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         card = folder.filePath(QStringLiteral("card.qlf"));
-        QFile file(card);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("card");
+        WriteCard(card);
     }
 
     int DocumentWindows() const
@@ -76,8 +85,45 @@ TEST_F(AppCommands, ACardNamedOnTheCommandLineOpens)
 
 TEST_F(AppCommands, AFileThatCannotBeOpenedEndsStartUp)
 {
+    RecordingMessageBox messages;
     EXPECT_FALSE(app.InitInstance({folder.filePath(QStringLiteral("missing.qlf"))}));
     EXPECT_EQ(DocumentWindows(), 0);
+    EXPECT_EQ(messages.Calls().size(), 1u);
+}
+
+TEST_F(AppCommands, NewCardsAreNumberedAndAnOpenFileIsBroughtForward)
+{
+    ASSERT_TRUE(app.InitInstance({}));
+    ASSERT_TRUE(app.MainFrame()->RunCommand(FileNew));
+    EXPECT_EQ(app.MainFrame()->ActiveChildFrame()->windowTitle(), QStringLiteral("Untitled2"));
+
+    CChildFrame* opened = app.OpenDocumentFile(card);
+    ASSERT_NE(opened, nullptr);
+    app.MainFrame()->MdiArea()->activateNextSubWindow();
+    EXPECT_EQ(app.OpenDocumentFile(card), opened);
+    EXPECT_EQ(app.MainFrame()->ActiveChildFrame(), opened);
+    EXPECT_EQ(DocumentWindows(), 3);
+    app.MainFrame()->close();
+}
+
+TEST_F(AppCommands, ClosingAChangedCardAsksFirst)
+{
+    ASSERT_TRUE(app.InitInstance({card}));
+    CChildFrame* window = app.MainFrame()->ActiveChildFrame();
+    window->GetDocument()->SetModifiedFlag();
+    RecordingMessageBox messages;
+    messages.QueueAnswer(IMessageBox::Answer::cancel);
+    messages.QueueAnswer(IMessageBox::Answer::no);
+
+    ASSERT_TRUE(app.MainFrame()->RunCommand(FileClose));
+    EXPECT_EQ(DocumentWindows(), 1);
+    ASSERT_TRUE(app.MainFrame()->RunCommand(FileClose));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DocumentWindows(), 0);
+    ASSERT_EQ(messages.Calls().size(), 2u);
+    EXPECT_EQ(messages.Calls()[0].text, "Save changes to card.qlf?");
+    EXPECT_EQ(messages.Calls()[0].buttons, IMessageBox::Buttons::yesNoCancel);
+    EXPECT_EQ(app.MainFrame()->ActiveMenu(), 128);
 }
 
 TEST_F(AppCommands, OpenStartsWhereTheLastOpenEnded)
@@ -127,11 +173,12 @@ TEST_F(AppCommands, RecentFilesKeepFourNewestFirst)
     QStringList paths;
     for (int index = 0; index < 5; ++index) {
         paths.append(folder.filePath(QStringLiteral("card%1.qlf").arg(index)));
-        QFile file(paths.last());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        WriteCard(paths.last());
         ASSERT_NE(app.OpenDocumentFile(paths.last()), nullptr);
     }
-    ASSERT_NE(app.OpenDocumentFile(paths[2]), nullptr);
+    EXPECT_EQ(app.RecentFiles().Entries(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+    // A file already in the list moves up instead of appearing twice.
+    app.RecentFiles().Add(paths[2]);
     EXPECT_EQ(app.RecentFiles().Entries(), (QStringList{paths[2], paths[4], paths[3], paths[1]}));
     app.ExitInstance();
 
@@ -141,6 +188,8 @@ TEST_F(AppCommands, RecentFilesKeepFourNewestFirst)
     EXPECT_EQ(stored.MenuText(0), QStringLiteral("&1 ") + paths[2]);
 
     // A recent file that has gone is dropped from the list when chosen.
+    RecordingMessageBox messages;
+    app.MainFrame()->MdiArea()->closeAllSubWindows();
     QFile::remove(paths[4]);
     ASSERT_TRUE(app.MainFrame()->RunCommand(RecentFileFirst + 1));
     EXPECT_EQ(app.RecentFiles().Entries(), (QStringList{paths[2], paths[3], paths[1]}));

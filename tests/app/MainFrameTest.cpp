@@ -3,6 +3,7 @@
 #include "app/ChildFrame.h"
 #include "app/CommandTable.h"
 #include "app/PropFrame.h"
+#include "document/PlaketsDoc.h"
 #include "framework/CommandIds.h"
 #include "tests/support/QtPrinters.h"
 #include "view/StatusBar.h"
@@ -69,7 +70,7 @@ TEST(MainFrame, ShowsMenu128WithoutADocumentAnd129WithOne)
               (QStringList{"&Open Help Contents\tF1", "Korvane &Systems online", "-", "&About Quillmark"}));
 
     frame.show();
-    frame.AddChildFrame(new CChildFrame);
+    frame.AddChildFrame(new CChildFrame(std::make_unique<CPlaketsDoc>()));
     QCoreApplication::processEvents();
     EXPECT_EQ(frame.ActiveMenu(), 129);
     EXPECT_EQ(Titles(frame.menuBar()->actions()),
