@@ -66,8 +66,11 @@ void CardFileTrailer::Store(CArchive& archive) const
     archive.WriteUInt32(ArgbToColorRef(backSideColor));
     archive.WriteUInt32(ArgbToColorRef(shadowColor));
     archive.WriteInt32(shadowLength);
-    archive.WriteInt32(cardWidthFine);
-    archive.WriteInt32(cardHeightFine);
+    // A fine width that small would read back as hundredths: such a card (a tenth of an inch
+    // wide at most) is stored in hundredths, which reads back as it was.
+    const bool fine = cardWidthFine > largestCoarseWidth;
+    archive.WriteInt32(fine ? cardWidthFine : cardWidth);
+    archive.WriteInt32(fine ? cardHeightFine : cardHeight);
     archive.WriteInt32(sheetWidth);
     archive.WriteInt32(sheetHeight);
     archive.WriteInt32(sideCount);

@@ -24,7 +24,7 @@ struct CardFileTrailer
     std::int32_t sheetHeight = 1100;
     std::int32_t sideCount = 1;
 
-    // Always the current form.
+    // Always the current form, with the card size in hundred-thousandths of an inch.
     void Store(CArchive& archive) const;
     // The form of the format version. A card size that is not positive or larger than 100 inches
     // is refused as a damaged file: everything after divides and allocates by it.

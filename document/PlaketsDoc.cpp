@@ -134,6 +134,8 @@ void CPlaketsDoc::StoreCard(CArchive& archive)
     trailer.backSideColor = backSideColor;
     trailer.shadowColor = shadowColor;
     trailer.shadowLength = shadowLength;
+    trailer.cardWidth = cardWidth;
+    trailer.cardHeight = cardHeight;
     trailer.cardWidthFine = cardWidthFine;
     trailer.cardHeightFine = cardHeightFine;
     trailer.sheetWidth = sheetWidth;

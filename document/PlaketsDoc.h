@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-class CardFileHeader;
-
 // One business card: its size, sides and side colours, the document's shadow defaults and the
 // elements of both sides in drawing order, as its card file stores them; and the editing state
 // that is not stored: the side being edited, the drawing tool, the selection and the user's

@@ -209,6 +209,20 @@ TEST_F(CardFileTest, WidthsUpToTenThousandAreHundredthsAboveThatFineValues)
     }
 }
 
+TEST_F(CardFileTest, ATinyCardIsStoredInHundredthsSoThatItReadsBack)
+{
+    CPlaketsDoc document;
+    document.cardWidth = 5;
+    document.cardWidthFine = 5000;
+    const QByteArray saved = Saved(document);
+    EXPECT_TRUE(saved.endsWith(ByteWriter().I32(5).I32(200).I32(850).I32(1100).I32(1).Bytes()));
+    const auto read = Open(saved);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(5, read->cardWidth);
+    EXPECT_EQ(200, read->cardHeight);
+    EXPECT_EQ(5000, read->cardWidthFine);
+}
+
 TEST_F(CardFileTest, RefusedFilesLeaveTheDocumentAsItWas)
 {
     const QByteArray rectangle = NewClass("CRectangle").Raw(RectangleRecord());

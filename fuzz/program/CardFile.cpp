@@ -1,0 +1,88 @@
+// Card files and templates on hostile data: reading either succeeds or fails with an exception
+// the document reports, a document that refuses a file keeps what it held, and whatever was read
+// writes back into a file that reads again.
+#include "document/PlaketsDoc.h"
+#include "elements/BkgImage.h"
+#include "elements/ElementClasses.h"
+#include "elements/Rectangle.h"
+#include "framework/Archive.h"
+#include "framework/MessageBox.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+namespace {
+
+// The warnings and refusals of the header are answered without a word.
+class SilentMessageBox : public IMessageBox
+{
+public:
+    Answer Show(const std::string&, const std::string&, Buttons, Icon) override { return Answer::ok; }
+};
+
+// Reads the bytes into the document as a card file; false when they are refused.
+bool Load(CPlaketsDoc& document, const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    try {
+        CArchive archive(buffer, CArchive::Mode::load);
+        document.Serialize(archive);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+QByteArray Store(CPlaketsDoc& document)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CArchive archive(buffer, CArchive::Mode::store);
+    document.Serialize(archive);
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The documents read the user's profile: keep them away from the real settings.
+    static QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    static SilentMessageBox silent;
+    IMessageBox::Install(&silent);
+    RegisterElementClasses();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+
+    // As a card file opened on its own.
+    CPlaketsDoc card;
+    if (Load(card, bytes)) {
+        CPlaketsDoc again;
+        if (!Load(again, Store(card)) || again.elements.size() != card.elements.size())
+            std::abort();
+    }
+
+    // As a template read into a card that already holds elements, as a new card is made.
+    CPlaketsDoc target;
+    target.elements.push_back(std::make_unique<CBkgImage>(QImage(2, 2, QImage::Format_ARGB32), 350, 200));
+    target.elements.push_back(std::make_unique<CRectangle>(Point(60, 60), Point(80, 80)));
+    const std::int32_t sideCount = target.sideCount;
+    if (!Load(target, bytes) && (target.elements.size() != 2 || target.sideCount != sideCount))
+        std::abort();
+    return 0;
+}
