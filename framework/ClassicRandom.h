@@ -13,6 +13,14 @@ public:
         : state(seed)
     {}
 
+    // The one sequence of the process, as the C library keeps one: the tip of the day seeds it
+    // and torn edges draw from it. Starts from seed 1.
+    static ClassicRandom& Process()
+    {
+        static ClassicRandom process;
+        return process;
+    }
+
     void Seed(std::uint32_t seed) { state = seed; }
 
     // The next value, 0 to maxValue.

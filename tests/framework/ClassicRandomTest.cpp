@@ -24,3 +24,10 @@ TEST(ClassicRandom, StaysInRange)
         ASSERT_LE(value, ClassicRandom::maxValue);
     }
 }
+
+TEST(ClassicRandom, ProcessSequenceIsSharedAndSeedable)
+{
+    ClassicRandom::Process().Seed(1);
+    EXPECT_EQ(ClassicRandom::Process().Next(), 41);
+    EXPECT_EQ(ClassicRandom::Process().Next(), 18467);
+}
