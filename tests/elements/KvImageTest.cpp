@@ -19,7 +19,8 @@ QImage Pattern(int width, int height)
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, (x * y * 7 + 40) % 256));
+            image.setPixel(x, y,
+                           qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, (x * y * 7 + 40) % 256));
     return image;
 }
 
@@ -137,7 +138,8 @@ TEST(KvImageTest, EachEffectIdRunsItsEffectWithItsParameters)
         {EFFECT_SOLARIZE, Params(128), [](auto& e, auto& p) { e.Solarize(p, 128); }},
         {2016, Params(0), [&](auto& e, auto& p) { e.Convolve(p, sharpenMore, 3, 1, 0); }},
         {2017, fade, [](auto& e, auto& p) { e.FadeEdges(p, 30, SideLeft | SideBottom, 0x00FF00); }},
-        {EFFECT_FADE_EDGES, fade, [](auto& e, auto& p) { e.FadeEdges(p, 30, SideLeft | SideBottom, 0x00FF00); }},
+        {EFFECT_FADE_EDGES, fade,
+         [](auto& e, auto& p) { e.FadeEdges(p, 30, SideLeft | SideBottom, 0x00FF00); }},
         {EFFECT_BEVELED_EDGES, Params(20), [](auto& e, auto& p) { e.BevelEdges(p, 20); }},
     };
     const QImage original = Pattern(40, 30);
@@ -158,8 +160,8 @@ TEST(KvImageTest, IdsWithoutAnEffectChangeNothingAndSayNothing)
 {
     const RecordingMessageBox messages;
     const QImage original = Pattern(12, 9);
-    for (int id : {0, 1999, 2005, 2007, 2011, 2012, 2014, 2015, 2018, 2019, 2020, 2023, 2024, 2025, 2032, 2035,
-                   2039, 2042, 5000}) {
+    for (int id : {0, 1999, 2005, 2007, 2011, 2012, 2014, 2015, 2018, 2019, 2020, 2023, 2024, 2025, 2032,
+                   2035, 2039, 2042, 5000}) {
         CKvImage picture;
         picture.SetPicture(original);
         picture.ApplyEffect(id, Params(50, 50, 50));
@@ -321,8 +323,10 @@ TEST(KvImageTest, PixelHelpersChangeOnlyTheAlphaTheyAreFor)
         picture.opacity = helper.opacity;
         (picture.*helper.apply)();
         for (int x = 0; x < 4; ++x) {
-            EXPECT_EQ(helper.alpha[std::size_t(x)], qAlpha(picture.picture.pixel(x, 0))) << helper.helper << " " << x;
-            EXPECT_EQ(pixels.pixel(x, 0) & 0xFFFFFFu, picture.picture.pixel(x, 0) & 0xFFFFFFu) << helper.helper;
+            EXPECT_EQ(helper.alpha[std::size_t(x)], qAlpha(picture.picture.pixel(x, 0)))
+                << helper.helper << " " << x;
+            EXPECT_EQ(pixels.pixel(x, 0) & 0xFFFFFFu, picture.picture.pixel(x, 0) & 0xFFFFFFu)
+                << helper.helper;
         }
     }
 }

@@ -91,8 +91,8 @@ TEST_F(LoadImageFileTest, DecodesJpegWithinItsLoss)
 
 TEST_F(LoadImageFileTest, DecodesGifWithItsTransparentColour)
 {
-    const QImage loaded = PicturePixels::ToArgb(
-        LoadImageFile(Write("clip.gif", QByteArray(reinterpret_cast<const char*>(smallGif), sizeof smallGif))));
+    const QImage loaded = PicturePixels::ToArgb(LoadImageFile(
+        Write("clip.gif", QByteArray(reinterpret_cast<const char*>(smallGif), sizeof smallGif))));
     ASSERT_EQ(QSize(2, 2), loaded.size());
     EXPECT_EQ(qRgb(255, 0, 0), loaded.pixel(0, 0));
     EXPECT_EQ(qRgb(0, 255, 0), loaded.pixel(1, 0));
