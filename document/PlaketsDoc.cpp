@@ -3,6 +3,7 @@
 #include "document/CardFileHeader.h"
 #include "document/CardFileTrailer.h"
 #include "elements/CardOrigin.h"
+#include "elements/ElementClasses.h"
 #include "framework/AppFolders.h"
 #include "framework/Archive.h"
 #include "framework/FileDialog.h"
@@ -81,6 +82,10 @@ private:
 
 CPlaketsDoc::CPlaketsDoc()
 {
+    // Reading creates the elements from their stored class names: the classes are known before
+    // the first document can read.
+    static const bool classesRegistered = (RegisterElementClasses(), true);
+    (void)classesRegistered;
     LoadUserProfile();
 }
 

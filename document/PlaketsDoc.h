@@ -19,7 +19,8 @@
 class CPlaketsDoc : public CDocument
 {
 public:
-    // The default card (3.5 x 2 inches, front only) with the profile read from the settings.
+    // The default card (3.5 x 2 inches, front only) with the profile read from the settings. The
+    // first document registers the element classes, so that any document can read.
     CPlaketsDoc();
     ~CPlaketsDoc() override;
 

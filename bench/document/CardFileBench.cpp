@@ -1,6 +1,5 @@
 #include "document/PlaketsDoc.h"
 #include "elements/ClosedCurve.h"
-#include "elements/ElementClasses.h"
 #include "elements/FreehandLine.h"
 #include "elements/KvImage.h"
 #include "elements/Line.h"
@@ -71,7 +70,6 @@ public:
     {
         // Away from the user's own settings: the documents read the profile.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        RegisterElementClasses();
         path = folder.filePath(QStringLiteral("busy.qlf"));
         CPlaketsDoc document;
         FillCard(document, 1000);

@@ -3,7 +3,6 @@
 // writes back into a file that reads again.
 #include "document/PlaketsDoc.h"
 #include "elements/BkgImage.h"
-#include "elements/ElementClasses.h"
 #include "elements/Rectangle.h"
 #include "framework/Archive.h"
 #include "framework/MessageBox.h"
@@ -61,7 +60,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     static SilentMessageBox silent;
     IMessageBox::Install(&silent);
-    RegisterElementClasses();
     return 0;
 }
 

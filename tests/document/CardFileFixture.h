@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/PlaketsDoc.h"
-#include "elements/ElementClasses.h"
 #include "framework/RecordingMessageBox.h"
 #include "tests/elements/ElementSamples.h"
 #include "tests/elements/RecordBytes.h"
@@ -87,8 +86,6 @@ inline ByteWriter RectangleRecord()
 class CardFileTest : public ::testing::Test
 {
 protected:
-    CardFileTest() { RegisterElementClasses(); }
-
     QString PathOf(const QString& name) const { return folder.filePath(name); }
 
     QString WriteFile(const QString& name, const QByteArray& bytes) const
