@@ -10,7 +10,6 @@
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
 
-#include <QPainter>
 #include <QTransform>
 
 #include <array>
@@ -29,7 +28,6 @@ constexpr std::array<int, 9> sharpenKernel = {-1, -1, -1, -1, 15, -1, -1, -1, -1
 constexpr std::array<int, 9> sharpenMoreKernel = {-1, -1, -1, -1, 9, -1, -1, -1, -1};
 
 // The edge effects see transparent pixels in this colour and give them back by it.
-const QColor edgeKeyColor(0, 0, 123);
 constexpr QRgb edgeKeyRgb = 0x00007B;
 constexpr COLORREF edgeShadowColor = 0x6F6F6F;
 constexpr int edgeShadowOffset = 5;
@@ -41,15 +39,33 @@ constexpr QRgb rgbBits = 0x00FFFFFF;
 const char* const effectFailedMessage = "IMAGE PROCESSING: Unexpected Error occurred... \nPlease close and "
                                         "re-open the application and try again!";
 
+// One channel of a pixel of alpha a laid over the key colour's channel.
+int Over(int channel, int keyChannel, int alpha)
+{
+    return (channel * alpha + keyChannel * (255 - alpha) + 127) / 255;
+}
+
 // The picture laid over the edge key colour, opaque, as the edge effects draw on it.
 QImage OverEdgeKeyColor(const QImage& picture)
 {
     QImage device(picture.size(), QImage::Format_RGB32);
     if (device.isNull())
         throw std::bad_alloc();
-    device.fill(edgeKeyColor);
-    QPainter painter(&device);
-    painter.drawImage(0, 0, picture);
+    const int width = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(device.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = from[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha == 255)
+                to[x] = pixel;
+            else
+                to[x] = qRgb(Over(qRed(pixel), qRed(edgeKeyRgb), alpha),
+                             Over(qGreen(pixel), qGreen(edgeKeyRgb), alpha),
+                             Over(qBlue(pixel), qBlue(edgeKeyRgb), alpha));
+        }
+    }
     return device;
 }
 
@@ -57,9 +73,12 @@ QImage OverEdgeKeyColor(const QImage& picture)
 template <class PixelChange>
 void ForEachPixel(QImage& picture, PixelChange change)
 {
-    for (int y = 0; y < picture.height(); ++y) {
+    // Held apart: the compiler cannot tell that the writes leave the picture's size alone.
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
+        for (int x = 0; x < width; ++x)
             row[x] = change(row[x]);
     }
 }
@@ -254,7 +273,7 @@ void CKvImage::ApplyEdgeEffect(int effectId, const ImageEffectParams& params)
                                 params.shadow != 0, edgeShadowColor, edgeShadowOffset, edgeShadowOffset,
                                 edgeShadowBlurLevel, ClassicRandom::Process());
     // With the shadow the result is larger; the picture keeps its own top-left part.
-    CopyPixels(picture, device.convertToFormat(QImage::Format_ARGB32));
+    CopyPixels(picture, device);
     if (hasTransparency)
         RestoreTransparency();
     if (opacity != 255)
