@@ -39,14 +39,10 @@ constexpr QRgb rgbBits = 0x00FFFFFF;
 const char* const effectFailedMessage = "IMAGE PROCESSING: Unexpected Error occurred... \nPlease close and "
                                         "re-open the application and try again!";
 
-// One channel of a pixel of alpha a laid over the key colour's channel.
-int Over(int channel, int keyChannel, int alpha)
-{
-    return (channel * alpha + keyChannel * (255 - alpha) + 127) / 255;
-}
-
-// The picture laid over the edge key colour, opaque, as the edge effects draw on it.
-QImage OverEdgeKeyColor(const QImage& picture)
+// The picture as the edge effects draw on it: opaque, with fully transparent pixels in the edge
+// key colour. A partly transparent pixel keeps its own colour rather than taking on the key's, so
+// that soft edges do not come back with a dark blue fringe.
+QImage OnEdgeKeyColor(const QImage& picture)
 {
     QImage device(picture.size(), QImage::Format_RGB32);
     if (device.isNull())
@@ -55,16 +51,8 @@ QImage OverEdgeKeyColor(const QImage& picture)
     for (int y = 0; y < picture.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(device.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = from[x];
-            const int alpha = qAlpha(pixel);
-            if (alpha == 255)
-                to[x] = pixel;
-            else
-                to[x] = qRgb(Over(qRed(pixel), qRed(edgeKeyRgb), alpha),
-                             Over(qGreen(pixel), qGreen(edgeKeyRgb), alpha),
-                             Over(qBlue(pixel), qBlue(edgeKeyRgb), alpha));
-        }
+        for (int x = 0; x < width; ++x)
+            to[x] = qAlpha(from[x]) == 0 ? 0xFF000000u | edgeKeyRgb : 0xFF000000u | from[x];
     }
     return device;
 }
@@ -268,7 +256,7 @@ void CKvImage::RestorePreviewBackup()
 void CKvImage::ApplyEdgeEffect(int effectId, const ImageEffectParams& params)
 {
     MakeOpaque();
-    QImage device = OverEdgeKeyColor(picture);
+    QImage device = OnEdgeKeyColor(picture);
     CCommonLib::ApplyEdgeEffect(device, effectId, params.value1, params.SideMask(), params.backColor,
                                 params.shadow != 0, edgeShadowColor, edgeShadowOffset, edgeShadowOffset,
                                 edgeShadowBlurLevel, ClassicRandom::Process());
