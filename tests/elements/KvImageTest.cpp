@@ -385,6 +385,16 @@ TEST(KvImageTest, EdgeEffectGivesATranslucentPictureItsOpacityBack)
     EXPECT_EQ(qRgba(0, 0, 255, 128), picture.picture.pixel(1, 0)); // cut away in the back colour
 }
 
+TEST(KvImageTest, EdgeEffectMakesSoftPixelsOpaqueInTheirOwnColour)
+{
+    QImage pixels(60, 40, QImage::Format_ARGB32);
+    pixels.fill(qRgba(200, 10, 10, 90));
+    CKvImage picture;
+    picture.SetPicture(pixels);
+    picture.ApplyEffect(EFFECT_SAW_EDGES, EdgeParams(8, SideRight, 0xFFFFFF, false));
+    EXPECT_EQ(qRgb(200, 10, 10), picture.picture.pixel(20, 20));
+}
+
 TEST(KvImageTest, EdgeShadowStaysInsideThePicture)
 {
     const QImage original = Pattern(60, 40);
