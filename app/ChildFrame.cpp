@@ -1,7 +1,13 @@
 #include "app/ChildFrame.h"
 
+#include "app/ParentView.h"
+#include "app/ParentView00.h"
+#include "app/RulerSplitterWnd.h"
+#include "app/RulerView.h"
+#include "app/TabView.h"
 #include "document/PlaketsDoc.h"
 #include "framework/CommandIds.h"
+#include "view/PlaketsView.h"
 
 #include <QCloseEvent>
 
@@ -10,10 +16,38 @@ using namespace CommandId;
 CChildFrame::CChildFrame(std::unique_ptr<CPlaketsDoc> document, QWidget* parent)
     : QMdiSubWindow(parent)
     , document(std::move(document))
+    , splitter(new CRulerSplitterWnd)
+    , cardView(new CPlaketsView(this->document.get()))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/quilldesk.svg")));
     this->document->AddView(this);
+
+    auto* sideLabel = new CParentView00;
+    auto* corner = new CParentView;
+    auto* horizontalRuler = new CRulerView(cardView);
+    auto* verticalRuler = new CRulerView(cardView);
+    auto* taskPane = new CTabView(this->document.get(), cardView, sideLabel);
+    splitter->SetPane(0, 0, sideLabel);
+    splitter->SetPane(0, 1, corner);
+    splitter->SetPane(0, 2, horizontalRuler);
+    splitter->SetPane(1, 0, taskPane);
+    splitter->SetPane(1, 1, verticalRuler);
+    splitter->SetPane(1, 2, cardView);
+    horizontalRuler->SetRulerZoom(IRuler::horizontal, 1.0f);
+    verticalRuler->SetRulerZoom(IRuler::vertical, 1.0f);
+    cardView->SetRulers(horizontalRuler, verticalRuler);
+    setWidget(splitter);
+
+    // A click on any small pane hands the keyboard back to the card view.
+    connect(sideLabel, &CParentView00::clicked, this, &CChildFrame::ActivateCardView);
+    connect(corner, &CParentView::clicked, this, &CChildFrame::ActivateCardView);
+    connect(horizontalRuler, &CRulerView::clicked, this, &CChildFrame::ActivateCardView);
+    connect(verticalRuler, &CRulerView::clicked, this, &CChildFrame::ActivateCardView);
+    connect(taskPane, &CTabView::activated, this, &CChildFrame::ActivateCardView);
+    connect(cardView, &CPlaketsView::commandRequested, this, &CChildFrame::commandRequested);
+
+    cardView->OnInitialUpdate();
     OnTitleChanged();
 }
 
@@ -26,7 +60,12 @@ CChildFrame::~CChildFrame()
 
 std::vector<CommandTarget*> CChildFrame::CommandRoute()
 {
-    return {this};
+    return {cardView, this};
+}
+
+void CChildFrame::ActivateCardView()
+{
+    cardView->setFocus();
 }
 
 bool CChildFrame::OnCommand(int id)

@@ -9,10 +9,16 @@
 #include <vector>
 
 class CPlaketsDoc;
+class CPlaketsView;
+class CRulerSplitterWnd;
+class CRulerView;
+class CTabView;
+class CParentView00;
 
-// The window of one open card document inside the main frame, always maximised. It owns its
-// document and stands for it in the command route (Save, Save As, Close); closing it asks
-// whether to keep the document's changes.
+// The window of one open card document inside the main frame, always maximised. Its panes: the
+// side label, the ruler corner and the horizontal ruler above; the task pane, the vertical ruler
+// and the card view below. It owns its document and stands for it in the command route (Save,
+// Save As, Close); closing it asks whether to keep the document's changes.
 class CChildFrame : public QMdiSubWindow, public CommandTarget, public CDocumentObserver
 {
     Q_OBJECT
@@ -22,6 +28,8 @@ public:
     ~CChildFrame() override;
 
     CPlaketsDoc* GetDocument() const { return document.get(); }
+    CPlaketsView* CardView() const { return cardView; }
+    CRulerSplitterWnd* Splitter() const { return splitter; }
 
     // The command targets of this window before the main frame's: the active view and the
     // document.
@@ -32,9 +40,17 @@ public:
     void OnUpdate(CDocumentObserver* sender, const CObject* hint) override;
     void OnTitleChanged() override;
 
+signals:
+    // A command started from inside the window (the task pane's links) for the main frame's route.
+    void commandRequested(int id);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ActivateCardView();
+
     std::unique_ptr<CPlaketsDoc> document;
+    CRulerSplitterWnd* splitter;
+    CPlaketsView* cardView;
 };

@@ -98,6 +98,7 @@ CChildFrame* CMainFrame::ActiveChildFrame() const
 
 void CMainFrame::AddChildFrame(CChildFrame* frame)
 {
+    connect(frame, &CChildFrame::commandRequested, this, &CMainFrame::RunCommand);
     mdiArea->addSubWindow(frame);
     frame->showMaximized();
     mdiArea->setActiveSubWindow(frame);

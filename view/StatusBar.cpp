@@ -28,8 +28,9 @@ void CStatusBar::SetPanes(const std::vector<PaneSpec>& panes)
             label->setMinimumWidth(1);
             addWidget(label, 1);
         } else {
+            // At least the pane's width; a longer text widens it rather than being cut off.
             if (pane.width > 0)
-                label->setFixedWidth(pane.width);
+                label->setMinimumWidth(pane.width);
             addPermanentWidget(label);
         }
         labels.push_back(label);

@@ -16,7 +16,7 @@ public:
     struct PaneSpec
     {
         int id;
-        int width; // pixels; 0 fits the pane to its text
+        int width; // pixels at least; 0 fits the pane to its text
         QString text;
     };
 

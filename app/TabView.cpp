@@ -1,0 +1,187 @@
+#include "app/TabView.h"
+
+#include "app/ParentView00.h"
+#include "document/PlaketsDoc.h"
+#include "view/PlaketsView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// A link is 145 x 15 pixels; the links follow each other every 20 pixels below the heading.
+QRect Link(int top)
+{
+    return QRect(QPoint(5, top), QPoint(149, top + 14));
+}
+
+QRect Box(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+const QColor paneColour(0xD8, 0xE4, 0xF8);
+const QColor linkBoxColour(0xB2, 0xEE, 0xEE);
+const QColor headingColour(0xC0, 0xC0, 0xC0);
+const QColor greyPenColour(0xC0, 0xC0, 0xC0);
+const QColor orangePenColour(0xFF, 0x80, 0x00);
+const QColor linkTextColour(0x00, 0x40, 0xFF);
+
+} // namespace
+
+const QRect CTabView::frontTab = Box(40, 10, 65, 35);
+const QRect CTabView::backTab = Box(40, 60, 65, 85);
+const QRect CTabView::headingBox = Box(0, 125, 145, 140);
+const QRect CTabView::pictureLink = Link(145);
+const QRect CTabView::backSideLink = Link(165);
+const QRect CTabView::sizeLink = Link(185);
+const QRect CTabView::exportLink = Link(205);
+const QRect CTabView::colourLink = Link(225);
+const QRect CTabView::backgroundLink = Link(245);
+const QRect CTabView::profileLink = Link(265);
+
+CTabView::CTabView(CPlaketsDoc* document, CPlaketsView* cardView, CParentView00* sideLabel, QWidget* parent)
+    : QWidget(parent)
+    , document(document)
+    , cardView(cardView)
+    , sideLabel(sideLabel)
+    , frontPicture(QStringLiteral(":/card-front.svg"))
+    , backPicture(QStringLiteral(":/card-back.svg"))
+{
+    setMouseTracking(true);
+    document->AddView(this);
+}
+
+CTabView::~CTabView()
+{
+    document->RemoveView(this);
+}
+
+bool CTabView::TwoSided() const
+{
+    return document->sideCount == 2;
+}
+
+QString CTabView::LinkText(const QRect& link) const
+{
+    if (link == backSideLink)
+        return TwoSided() ? QStringLiteral("Remove BackSide") : QStringLiteral("Add Card BackSide");
+    if (link == sizeLink)
+        return QStringLiteral("Resize Card");
+    if (link == pictureLink)
+        return QStringLiteral("Add Logo / Picture");
+    if (link == exportLink)
+        return QStringLiteral("Save for PrintShop");
+    if (link == colourLink)
+        return QStringLiteral("Set Background Color");
+    if (link == profileLink)
+        return QStringLiteral("Edit My Profile");
+    if (link == backgroundLink)
+        return hasBackground ? QStringLiteral("Clear Background Pic") : QStringLiteral("Set Background Pic");
+    return QString();
+}
+
+void CTabView::FollowTheEditedSide()
+{
+    // After the back side is removed the view edits the front: the tabs and the label follow.
+    const int edited = TwoSided() ? document->currentSide : 1;
+    if (edited != currentTab) {
+        currentTab = edited;
+        sideLabel->SetSide(currentTab);
+    }
+}
+
+void CTabView::DrawTab(QPainter& painter, const QRect& tab, const QIcon& picture, bool active,
+                       const QString& caption)
+{
+    picture.paint(&painter, tab);
+    QPen outline(active ? orangePenColour : greyPenColour, active ? 2 : 1);
+    outline.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(outline);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(tab.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(tab.left() - 15, tab.bottom() + 3, 50, 20),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, caption);
+}
+
+void CTabView::paintEvent(QPaintEvent*)
+{
+    hasBackground = document->HasBackground();
+    FollowTheEditedSide();
+
+    QPainter painter(this);
+    painter.fillRect(rect(), paneColour);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    painter.setFont(font);
+
+    DrawTab(painter, frontTab, frontPicture, currentTab == 1, QStringLiteral("Card Front"));
+    if (TwoSided())
+        DrawTab(painter, backTab, backPicture, currentTab == 2, QStringLiteral("Card Back"));
+
+    painter.fillRect(pictureLink.united(profileLink).adjusted(-5, -5, 5, 5), linkBoxColour);
+    painter.fillRect(headingBox, headingColour);
+    painter.setPen(Qt::black);
+    painter.drawText(headingBox, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("  Common Tasks:"));
+
+    font.setUnderline(true);
+    painter.setFont(font);
+    painter.setPen(linkTextColour);
+    for (const QRect& link :
+         {backSideLink, sizeLink, pictureLink, exportLink, colourLink, profileLink, backgroundLink})
+        painter.drawText(link, Qt::AlignLeft | Qt::AlignTop, LinkText(link));
+}
+
+void CTabView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    bool overLink = false;
+    for (const QRect& link :
+         {pictureLink, backSideLink, sizeLink, exportLink, colourLink, backgroundLink, profileLink})
+        overLink = overLink || link.contains(point);
+    // On a one-sided card the front tab is no link either.
+    const bool overTab = TwoSided() && (frontTab.contains(point) || backTab.contains(point));
+    if (overLink || overTab)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void CTabView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    struct LinkAction
+    {
+        const QRect& link;
+        int action;
+    };
+    const LinkAction actions[] = {
+        {backSideLink, CPlaketsView::TASK_TOGGLE_BACK_SIDE},
+        {sizeLink, CPlaketsView::TASK_RESIZE_CARD},
+        {pictureLink, CPlaketsView::TASK_ADD_PICTURE},
+        {exportLink, CPlaketsView::TASK_SAVE_FOR_PRINTSHOP},
+        {colourLink, CPlaketsView::TASK_BACKGROUND_COLOR},
+        {backgroundLink,
+         hasBackground ? CPlaketsView::TASK_CLEAR_BACKGROUND_PIC : CPlaketsView::TASK_SET_BACKGROUND_PIC},
+        {profileLink, CPlaketsView::TASK_EDIT_PROFILE},
+    };
+    for (const LinkAction& entry : actions)
+        if (entry.link.contains(point))
+            cardView->DoTaskAction(entry.action);
+
+    if (frontTab.contains(point))
+        currentTab = 1;
+    else if (TwoSided() && backTab.contains(point))
+        currentTab = 2;
+    // Every click hands the tab's side to the card view again and gives it the focus.
+    cardView->SetCurrentSide(currentTab);
+    sideLabel->SetSide(currentTab);
+    emit activated();
+    update();
+}
+
+void CTabView::OnUpdate(CDocumentObserver*, const CObject*)
+{
+    update();
+}

@@ -1,0 +1,576 @@
+#include "view/PlaketsView.h"
+
+#include "document/PlaketsDoc.h"
+#include "framework/CommandIds.h"
+#include "framework/Settings.h"
+#include "framework/TextHelpers.h"
+#include "view/Ruler.h"
+#include "view/StatusBar.h"
+#include "view/UnitType.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using namespace CommandId;
+
+namespace {
+
+const QColor deskColor(192, 192, 192);
+const QColor cardShadowColor(0x6F, 0x6F, 0x6F);
+// The inner border's pen: red 0, green 128, blue 255.
+const QColor innerBorderColor(0x00, 0x80, 0xFF);
+// The scroll sizes are hundredths of an inch on a 96-dots-per-inch screen.
+constexpr double pixelsPerScrollUnit = 0.96;
+constexpr int scrollLine = 5;
+constexpr int scrollPage = 20;
+
+// value x numerator / denominator with the product in 64 bits, rounded to the nearest integer and
+// halves away from zero, as the system's coordinate conversions do.
+std::int32_t MulDiv(std::int64_t value, std::int64_t numerator, std::int64_t denominator)
+{
+    std::int64_t product = value * numerator;
+    if (denominator < 0) {
+        product = -product;
+        denominator = -denominator;
+    }
+    const std::int64_t half = denominator / 2;
+    const std::int64_t rounded =
+        product >= 0 ? (product + half) / denominator : -((-product + half) / denominator);
+    return static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t Truncate(double value)
+{
+    return static_cast<std::int32_t>(std::trunc(value));
+}
+
+QColor OpaqueColor(ARGB color)
+{
+    return QColor(ArgbRed(color), ArgbGreen(color), ArgbBlue(color));
+}
+
+// A device rectangle as the system fills it: right and bottom edges excluded.
+QRect FillArea(const Rect& rect)
+{
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+QPen OnePixelPen(const QColor& color, bool dotted)
+{
+    QPen pen(color, 1);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    if (dotted)
+        pen.setDashPattern({1, 1});
+    return pen;
+}
+
+// A line from one point towards another, the end point left out as the system draws it.
+void DrawLineTo(QPainter& painter, int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 && y1 == y2)
+        return;
+    const int endX = x2 + (x2 > x1 ? -1 : x2 < x1 ? 1 : 0);
+    const int endY = y2 + (y2 > y1 ? -1 : y2 < y1 ? 1 : 0);
+    painter.drawLine(x1, y1, endX, endY);
+}
+
+} // namespace
+
+CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , document(document)
+{
+    setObjectName(QStringLiteral("CardView"));
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    horizontalScrollBar()->setSingleStep(Truncate(scrollLine * pixelsPerScrollUnit));
+    verticalScrollBar()->setSingleStep(Truncate(scrollLine * pixelsPerScrollUnit));
+    LoadViewSettings();
+    document->AddView(this);
+}
+
+CPlaketsView::~CPlaketsView()
+{
+    document->RemoveView(this);
+}
+
+void CPlaketsView::SetRulers(IRuler* horizontal, IRuler* vertical)
+{
+    horizontalRuler = horizontal;
+    verticalRuler = vertical;
+}
+
+void CPlaketsView::OnInitialUpdate()
+{
+    document->shadowColor = shadowColor;
+    document->shadowLength = shadowLength;
+    const Mapping mapping = CurrentMapping();
+    SetScrollSizes(mapping.viewportX, mapping.viewportY);
+    viewport()->update();
+}
+
+void CPlaketsView::LoadViewSettings()
+{
+    const Settings settings;
+    const QString& options = Settings::options;
+    const std::optional<std::int32_t> displayGrid = settings.ReadInt(options, QStringLiteral("DisplayGrid"));
+    if (!settings.HasSection(options) || !displayGrid) {
+        SaveViewSettings();
+        return;
+    }
+    showGrid = *displayGrid != 0 ? 1 : 0;
+    if (const auto value = settings.ReadInt(options, QStringLiteral("GridColor")))
+        gridColor = ColorRefToArgb(static_cast<COLORREF>(*value));
+    if (const auto value = settings.ReadInt(options, QStringLiteral("GridType")))
+        gridType = *value;
+    if (const auto value = settings.ReadInt(options, QStringLiteral("UnitType")))
+        UnitType = (*value & 0xFF) == 0 ? 0 : 1;
+    if (const auto value = settings.ReadInt(options, QStringLiteral("GridSize")))
+        // A grid size of 0 or less would never step across the card: keep the default.
+        gridSize = *value > 0 ? *value : defaultGridSize;
+    if (const auto value = settings.ReadInt(options, QStringLiteral("ShadowColor")))
+        shadowColor = ColorRefToArgb(static_cast<COLORREF>(*value));
+    if (const auto value = settings.ReadInt(options, QStringLiteral("ShadowLength")))
+        shadowLength = *value;
+}
+
+void CPlaketsView::SaveViewSettings() const
+{
+    Settings settings;
+    const QString& options = Settings::options;
+    settings.WriteInt(options, QStringLiteral("DisplayGrid"), showGrid);
+    settings.WriteInt(options, QStringLiteral("GridColor"),
+                      static_cast<std::int32_t>(ArgbToColorRef(gridColor)));
+    settings.WriteInt(options, QStringLiteral("GridType"), gridType);
+    settings.WriteInt(options, QStringLiteral("UnitType"), UnitType == 0 ? 0 : 1);
+    settings.WriteInt(options, QStringLiteral("GridSize"), gridSize);
+    settings.WriteInt(options, QStringLiteral("ShowTip"), showTip);
+    settings.WriteInt(options, QStringLiteral("ShadowColor"),
+                      static_cast<std::int32_t>(ArgbToColorRef(shadowColor)));
+    settings.WriteInt(options, QStringLiteral("ShadowLength"), shadowLength);
+}
+
+CPlaketsView::Mapping CPlaketsView::CurrentMapping() const
+{
+    // A card of no width or height still maps one unit to the zoom, never dividing by zero.
+    const std::int32_t width = std::max<std::int32_t>(document->cardWidth, 1);
+    const std::int32_t height = std::max<std::int32_t>(document->cardHeight, 1);
+    return {width,
+            height,
+            std::max<std::int32_t>(Truncate(width * static_cast<double>(zoom)), 1),
+            std::max<std::int32_t>(Truncate(height * static_cast<double>(zoom)), 1),
+            -horizontalScrollBar()->value(),
+            -verticalScrollBar()->value()};
+}
+
+void CPlaketsView::DeviceToLogicalPoint(Point& point) const
+{
+    const Mapping m = CurrentMapping();
+    point.x = MulDiv(point.x - m.originX, m.windowX, m.viewportX);
+    point.y = MulDiv(point.y - m.originY, m.windowY, m.viewportY);
+}
+
+void CPlaketsView::DeviceToLogicalRect(Rect& rect) const
+{
+    Point topLeft(rect.left, rect.top);
+    Point bottomRight(rect.right, rect.bottom);
+    DeviceToLogicalPoint(topLeft);
+    DeviceToLogicalPoint(bottomRight);
+    rect = Rect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+}
+
+void CPlaketsView::LogicalToDevicePoint(Point& point) const
+{
+    const Mapping m = CurrentMapping();
+    point.x = MulDiv(point.x, m.viewportX, m.windowX) + m.originX;
+    point.y = MulDiv(point.y, m.viewportY, m.windowY) + m.originY;
+}
+
+void CPlaketsView::LogicalToDeviceRect(Rect& rect) const
+{
+    Point topLeft(rect.left, rect.top);
+    Point bottomRight(rect.right, rect.bottom);
+    LogicalToDevicePoint(topLeft);
+    LogicalToDevicePoint(bottomRight);
+    rect = Rect(std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
+                std::max(topLeft.x, bottomRight.x), std::max(topLeft.y, bottomRight.y));
+}
+
+void CPlaketsView::OnDraw(QPainter& painter)
+{
+    try {
+        Point origin(0, 0);
+        DeviceToLogicalPoint(origin);
+        scrollOrigin = origin;
+
+        painter.fillRect(painter.viewport(), deskColor);
+
+        const std::int32_t cardWidth = document->cardWidth;
+        const std::int32_t cardHeight = document->cardHeight;
+        // Offset in card units so that the shadow shows 6 pixels at every zoom.
+        const std::int32_t offset = Truncate(6 / static_cast<double>(zoom)) + 50;
+        Rect shadow(offset, offset, cardWidth + offset, cardHeight + offset);
+        LogicalToDeviceRect(shadow);
+        painter.fillRect(FillArea(shadow), cardShadowColor);
+
+        Rect card(50, 50, cardWidth + 50, cardHeight + 50);
+        LogicalToDeviceRect(card);
+        const ARGB side = document->currentSide == 2 ? document->backSideColor : document->frontSideColor;
+        painter.fillRect(FillArea(card), OpaqueColor(side));
+
+        DrawCardFrame(painter);
+    } catch (...) {
+        // A failed paint leaves what was drawn; the next paint starts afresh.
+    }
+    UpdateStatusPanes(zoom);
+}
+
+void CPlaketsView::DrawCardFrame(QPainter& painter)
+{
+    // Pixel units, so the pens stay one pixel wide at every zoom.
+    const Mapping m = CurrentMapping();
+    const std::int32_t percent = Truncate(zoom * 100.0);
+    const int left = MulDiv(50, percent, 100) + m.originX;
+    const int top = MulDiv(50, percent, 100) + m.originY;
+    const int right = MulDiv(document->cardWidth + 50, percent, 100) + m.originX;
+    const int bottom = MulDiv(document->cardHeight + 50, percent, 100) + m.originY;
+    const int inset = Truncate(zoom * 15.0);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (showGrid == 1)
+        DrawGrid(painter, left, top, right, bottom);
+    if (innerBorder == 1) {
+        painter.setPen(OnePixelPen(innerBorderColor, true));
+        DrawLineTo(painter, left, top + inset, right, top + inset);
+        DrawLineTo(painter, left, bottom - inset, right, bottom - inset);
+        DrawLineTo(painter, left + inset, top, left + inset, bottom);
+        DrawLineTo(painter, right - inset, top, right - inset, bottom);
+    }
+    painter.setPen(OnePixelPen(Qt::black, false));
+    DrawLineTo(painter, left, top, right, top);
+    DrawLineTo(painter, right, top, right, bottom);
+    DrawLineTo(painter, right, bottom, left, bottom);
+    DrawLineTo(painter, left, bottom, left, top);
+    painter.restore();
+}
+
+void CPlaketsView::DrawGrid(QPainter& painter, int left, int top, int right, int bottom)
+{
+    const int step = Truncate(gridSize * static_cast<double>(zoom));
+    // A step under two pixels would paint the card solid (or never end): no grid then.
+    if (step < 2)
+        return;
+    painter.setPen(OnePixelPen(OpaqueColor(gridColor), gridType == 0));
+    for (int x = left; x < right; x += step)
+        DrawLineTo(painter, x, top, x, bottom);
+    for (int y = top; y < bottom; y += step)
+        DrawLineTo(painter, left, y, right, y);
+}
+
+QImage CPlaketsView::RenderViewport()
+{
+    QImage image(viewport()->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    OnDraw(painter);
+    return image;
+}
+
+void CPlaketsView::paintEvent(QPaintEvent*)
+{
+    // The whole client area is drawn off-screen and copied in one piece, so nothing flickers.
+    const QImage image = RenderViewport();
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, image);
+}
+
+void CPlaketsView::UpdateStatusPanes(float zoomShown)
+{
+    SetStatusText(zoomPane, QStringLiteral("Zoom:%1%").arg(Truncate(zoomShown * 100.0)));
+    const double divisor = DisplayUnit::Divisor();
+    // The fine size in whole hundredths of an inch first, as the card file keeps it.
+    const double width = (document->cardWidthFine / 1000) / divisor;
+    const double height = (document->cardHeightFine / 1000) / divisor;
+    SetStatusText(cardSizePane, QString::fromStdString("Card Size: " + FormatDouble(width, 3) + " x " +
+                                                       FormatDouble(height, 3) + DisplayUnit::Word()));
+}
+
+void CPlaketsView::ShowMouseStatus(const Point& logical) const
+{
+    const double divisor = DisplayUnit::Divisor();
+    SetStatusText(mousePane,
+                  QString::fromStdString("Mouse: " + FormatDouble((logical.x - 50) / divisor, 2) + ", " +
+                                         FormatDouble((logical.y - 50) / divisor, 2) + DisplayUnit::Word()));
+    if (document->selection.size() == 1) {
+        const Rect rect = document->selection.front()->GetRect();
+        SetStatusText(selectionPane,
+                      QString::fromStdString("Selected Object: " + FormatDouble(rect.Width() / divisor, 2) +
+                                             " x " + FormatDouble(rect.Height() / divisor, 2) +
+                                             DisplayUnit::Word()));
+    } else {
+        SetStatusText(selectionPane, QStringLiteral(" "));
+    }
+}
+
+void CPlaketsView::SetStatusText(int pane, const QString& text) const
+{
+    if (auto* bar = window()->findChild<CStatusBar*>())
+        bar->SetPaneText(pane, text);
+}
+
+void CPlaketsView::SetZoom(float newZoom)
+{
+    zoom = std::clamp(newZoom, minimumZoom, maximumZoom);
+    UpdateStatusPanes(zoom);
+    viewport()->update();
+    TellRulers(true, true);
+}
+
+void CPlaketsView::OnZoomIn()
+{
+    float next = zoom;
+    switch (Truncate(zoom * 100.0)) {
+    case 25:
+        next = 0.5f;
+        break;
+    case 50:
+        next = 0.75f;
+        break;
+    case 75:
+        next = 1.0f;
+        break;
+    case 100:
+        next = 1.5f;
+        break;
+    case 150:
+        next = 2.0f;
+        break;
+    case 200:
+    case 300:
+        next = 3.0f;
+        break;
+    default:
+        break;
+    }
+    StepZoom(std::min(next, maximumZoom));
+}
+
+void CPlaketsView::OnZoomOut()
+{
+    float next = zoom;
+    switch (Truncate(zoom * 100.0)) {
+    case 25:
+    case 50:
+        next = 0.25f;
+        break;
+    case 75:
+        next = 0.5f;
+        break;
+    case 100:
+        next = 0.75f;
+        break;
+    case 150:
+        next = 1.0f;
+        break;
+    case 200:
+        next = 1.5f;
+        break;
+    case 300:
+        next = 2.0f;
+        break;
+    default:
+        break;
+    }
+    StepZoom(std::max(next, minimumZoom));
+}
+
+void CPlaketsView::StepZoom(float newZoom)
+{
+    SetZoom(newZoom);
+    // The scroll range leaves a margin of 130 units around the card, widened on its shorter side.
+    const double width = std::max(document->cardWidth, 1);
+    const double height = std::max(document->cardHeight, 1);
+    const double ratio = width / height;
+    if (ratio > 1)
+        SetScrollSizes(Truncate(zoom * (width + 130 * ratio)), Truncate(zoom * (height + 130)));
+    else
+        SetScrollSizes(Truncate(zoom * (width + 130)), Truncate(zoom * (height + 130 / ratio)));
+    viewport()->update();
+}
+
+void CPlaketsView::SetScrollSizes(int totalWidth, int totalHeight)
+{
+    totalSize =
+        QSize(Truncate(totalWidth * pixelsPerScrollUnit), Truncate(totalHeight * pixelsPerScrollUnit));
+    UpdateScrollBars();
+}
+
+void CPlaketsView::UpdateScrollBars()
+{
+    const QSize visible = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, totalSize.width() - visible.width()));
+    verticalScrollBar()->setRange(0, std::max(0, totalSize.height() - visible.height()));
+    horizontalScrollBar()->setPageStep(std::max(Truncate(scrollPage * pixelsPerScrollUnit), 1));
+    verticalScrollBar()->setPageStep(std::max(Truncate(scrollPage * pixelsPerScrollUnit), 1));
+}
+
+void CPlaketsView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void CPlaketsView::scrollContentsBy(int dx, int dy)
+{
+    Point origin(0, 0);
+    DeviceToLogicalPoint(origin);
+    scrollOrigin = origin;
+    TellRulers(dx != 0, dy != 0);
+    viewport()->update();
+}
+
+void CPlaketsView::TellRulers(bool horizontal, bool vertical)
+{
+    if (horizontal && horizontalRuler)
+        horizontalRuler->SetRulerZoom(IRuler::horizontal, zoom);
+    if (vertical && verticalRuler)
+        verticalRuler->SetRulerZoom(IRuler::vertical, zoom);
+}
+
+void CPlaketsView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pixel = event->position().toPoint();
+    Point logical(pixel.x(), pixel.y());
+    DeviceToLogicalPoint(logical);
+    ShowMouseStatus(logical);
+    if (horizontalRuler)
+        horizontalRuler->ShowMousePos(pixel.x(), pixel.y(), IRuler::horizontal, false);
+    if (verticalRuler)
+        verticalRuler->ShowMousePos(pixel.x(), pixel.y(), IRuler::vertical, false);
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void CPlaketsView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pixel = event->position().toPoint();
+    if (horizontalRuler)
+        horizontalRuler->ShowMousePos(pixel.x(), pixel.y(), IRuler::horizontal, true);
+    if (verticalRuler)
+        verticalRuler->ShowMousePos(pixel.x(), pixel.y(), IRuler::vertical, true);
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void CPlaketsView::OnViewGrid()
+{
+    showGrid = showGrid == 1 ? 0 : 1;
+    viewport()->update();
+}
+
+void CPlaketsView::SetCurrentSide(int side)
+{
+    if (document->sideCount != 2)
+        side = 1;
+    if (side == document->currentSide)
+        return;
+    document->selection.clear();
+    document->currentSide = side;
+    viewport()->update();
+}
+
+void CPlaketsView::DoTaskAction(int action)
+{
+    // Each action is the command of the same job, so it runs wherever that command is handled
+    // and stays without effect while no one handles it. Resizing the card has no command: it
+    // belongs to the card-size dialog.
+    switch (action) {
+    case TASK_TOGGLE_BACK_SIDE:
+        emit commandRequested(AddRemoveBackSide);
+        break;
+    case TASK_ADD_PICTURE:
+        emit commandRequested(InsertPicture);
+        break;
+    case TASK_SAVE_FOR_PRINTSHOP:
+        emit commandRequested(SaveAsImage);
+        break;
+    case TASK_BACKGROUND_COLOR:
+        emit commandRequested(ToolsOptions);
+        break;
+    case TASK_SET_BACKGROUND_PIC:
+        emit commandRequested(SelectBackgroundImage);
+        break;
+    case TASK_CLEAR_BACKGROUND_PIC:
+        emit commandRequested(RemoveBackground);
+        break;
+    case TASK_EDIT_PROFILE:
+        emit commandRequested(EditMyProfile);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+struct FixedZoom
+{
+    int command;
+    float zoom;
+};
+constexpr FixedZoom fixedZooms[] = {{Zoom25, 0.25f}, {Zoom50, 0.5f},  {Zoom75, 0.75f}, {Zoom100, 1.0f},
+                                    {Zoom150, 1.5f}, {Zoom200, 2.0f}, {Zoom300, 3.0f}};
+} // namespace
+
+bool CPlaketsView::OnCommand(int id)
+{
+    for (const FixedZoom& fixed : fixedZooms) {
+        if (fixed.command == id) {
+            SetZoom(fixed.zoom);
+            return true;
+        }
+    }
+    switch (id) {
+    case ZoomIn:
+        OnZoomIn();
+        return true;
+    case ZoomOut:
+        OnZoomOut();
+        return true;
+    case ViewGrid:
+        OnViewGrid();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CPlaketsView::OnUpdateCommand(CCmdUI& ui)
+{
+    const int id = ui.Id();
+    if (std::any_of(std::begin(fixedZooms), std::end(fixedZooms),
+                    [id](const FixedZoom& fixed) { return fixed.command == id; }))
+        return true;
+    switch (id) {
+    case ZoomIn:
+        ui.Enable(zoom < maximumZoom);
+        return true;
+    case ZoomOut:
+        ui.Enable(zoom > minimumZoom);
+        return true;
+    case ViewGrid:
+        ui.SetCheck(showGrid == 1 ? 1 : 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CPlaketsView::OnUpdate(CDocumentObserver*, const CObject*)
+{
+    viewport()->update();
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "document/DocumentObserver.h"
+#include "framework/Colors.h"
+#include "framework/CommandTarget.h"
+#include "framework/Point.h"
+#include "framework/Rect.h"
+
+#include <QAbstractScrollArea>
+
+#include <cstdint>
+
+class CPlaketsDoc;
+class IRuler;
+class QPainter;
+
+// The editing view of a card: one side of the document's card on a grey desk at a chosen zoom,
+// with grid, card frame and the side's elements. It keeps the view settings of the "Options"
+// section, converts between client pixels and card units, and writes the status-bar texts.
+//
+// Card units are hundredths of an inch with the card's corner at (50, 50). The mapping is the
+// one of an anisotropic device context: window extent (card width, card height), viewport extent
+// the same times the zoom (truncated), viewport origin minus the scroll position.
+class CPlaketsView : public QAbstractScrollArea, public CommandTarget, public CDocumentObserver
+{
+    Q_OBJECT
+
+public:
+    // Status bar panes the view writes.
+    enum StatusPane
+    {
+        readyPane = 0,
+        cardSizePane = 1,
+        mousePane = 2,
+        zoomPane = 3,
+        selectionPane = 4,
+    };
+
+    // Task pane actions (DoTaskAction).
+    enum TaskPaneAction
+    {
+        TASK_TOGGLE_BACK_SIDE = 1,
+        TASK_RESIZE_CARD = 2,
+        TASK_ADD_PICTURE = 3,
+        TASK_SAVE_FOR_PRINTSHOP = 4,
+        TASK_BACKGROUND_COLOR = 5,
+        TASK_SET_BACKGROUND_PIC = 6,
+        TASK_CLEAR_BACKGROUND_PIC = 7,
+        TASK_EDIT_PROFILE = 8,
+    };
+
+    static constexpr float minimumZoom = 0.25f;
+    static constexpr float maximumZoom = 3.0f;
+    static constexpr std::int32_t defaultGridSize = 40;
+
+    // The view observes the document from construction to destruction.
+    explicit CPlaketsView(CPlaketsDoc* document, QWidget* parent = nullptr);
+    ~CPlaketsView() override;
+
+    CPlaketsDoc* GetDocument() const { return document; }
+    void SetRulers(IRuler* horizontal, IRuler* vertical);
+
+    // Hands the shadow defaults to the document and sets the scroll sizes; run once the view is
+    // in its window.
+    void OnInitialUpdate();
+
+    // The "Options" values: missing ones are written with the view's current values.
+    void LoadViewSettings();
+    void SaveViewSettings() const;
+
+    void DeviceToLogicalPoint(Point& point) const;
+    void DeviceToLogicalRect(Rect& rect) const;
+    void LogicalToDevicePoint(Point& point) const;
+    // Both corners, then normalised.
+    void LogicalToDeviceRect(Rect& rect) const;
+
+    // Paints desk, card, frame and elements of the side shown into a target of the viewport's
+    // size, as the screen shows it.
+    void OnDraw(QPainter& painter);
+    QImage RenderViewport();
+
+    void SetZoom(float newZoom);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnViewGrid();
+
+    void UpdateStatusPanes(float zoomShown);
+    // Writes one pane of the main frame's status bar and shows it at once.
+    void SetStatusText(int pane, const QString& text) const;
+    // Panes 2 and 4 for the mouse at a point in card units.
+    void ShowMouseStatus(const Point& logical) const;
+
+    // The side the view edits (1 front, 2 back; a one-sided card shows its front).
+    void SetCurrentSide(int side);
+    // Starts one of the task pane's actions.
+    void DoTaskAction(int action);
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(CCmdUI& ui) override;
+    void OnUpdate(CDocumentObserver* sender, const CObject* hint) override;
+
+    float zoom = 1.0f;
+    ARGB gridColor = 0xFFE6E6E6;
+    ARGB shadowColor = 0xFFC0C0C0;
+    std::int32_t shadowLength = 6;
+    std::int32_t gridType = 1; // 1 solid lines, 0 dotted
+    std::int32_t showTip = 1;
+    std::int32_t showGrid = 0;
+    std::int32_t innerBorder = 0;
+    std::int32_t gridSize = defaultGridSize;
+    Point scrollOrigin; // card units at the client area's top-left pixel
+
+signals:
+    // A command the view cannot run itself (task pane actions), for the frame's command route.
+    void commandRequested(int id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Mapping
+    {
+        std::int32_t windowX, windowY;     // card size in card units, never 0
+        std::int32_t viewportX, viewportY; // the same in pixels at the zoom, never 0
+        std::int32_t originX, originY;     // minus the scroll position
+    };
+    Mapping CurrentMapping() const;
+    void DrawCardFrame(QPainter& painter);
+    void DrawGrid(QPainter& painter, int left, int top, int right, int bottom);
+    void StepZoom(float newZoom);
+    void SetScrollSizes(int totalWidth, int totalHeight);
+    void UpdateScrollBars();
+    void TellRulers(bool horizontal, bool vertical);
+
+    CPlaketsDoc* document;
+    IRuler* horizontalRuler = nullptr;
+    IRuler* verticalRuler = nullptr;
+    QSize totalSize; // scroll range in pixels
+};
