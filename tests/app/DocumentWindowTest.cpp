@@ -1,0 +1,165 @@
+#include "app/ChildFrame.h"
+#include "app/ParentView00.h"
+#include "app/RulerSplitterWnd.h"
+#include "app/RulerView.h"
+#include "app/TabView.h"
+#include "document/PlaketsDoc.h"
+#include "tests/support/QtPrinters.h"
+#include "view/PlaketsView.h"
+#include "view/UnitType.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document window on its own, shown offscreen.
+class DocumentWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UnitType = 0;
+        frame = new CChildFrame(std::make_unique<CPlaketsDoc>());
+        frame->resize(900, 600);
+        frame->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { delete frame; }
+
+    CPlaketsDoc& Document() const { return *frame->GetDocument(); }
+    CRulerView* Ruler(int row, int column) const
+    {
+        return static_cast<CRulerView*>(frame->Splitter()->GetPane(row, column));
+    }
+    CTabView* TaskPane() const { return static_cast<CTabView*>(frame->Splitter()->GetPane(1, 0)); }
+    CParentView00* SideLabel() const { return static_cast<CParentView00*>(frame->Splitter()->GetPane(0, 0)); }
+
+    static void Click(QWidget* widget, const QPoint& point)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+    }
+
+    static QStringList LabelTexts(const CRulerView& ruler, int count)
+    {
+        QStringList texts;
+        for (const CRulerView::Label& label : ruler.Labels(1000))
+            if (texts.size() < count)
+                texts.append(QStringLiteral("%1:%2").arg(label.position).arg(label.text));
+        return texts;
+    }
+
+    CChildFrame* frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(DocumentWindow, HasItsSixPanesInTheirCells)
+{
+    CRulerSplitterWnd* splitter = frame->Splitter();
+    EXPECT_EQ(splitter->GetPane(1, 2), frame->CardView());
+    EXPECT_EQ(splitter->GetPane(0, 0)->width(), 120);
+    EXPECT_EQ(splitter->GetPane(0, 1)->size(), QSize(20, 20));
+    EXPECT_EQ(splitter->GetPane(1, 1)->width(), 20);
+    EXPECT_EQ(Ruler(0, 2)->Orientation(), IRuler::horizontal);
+    EXPECT_EQ(Ruler(1, 1)->Orientation(), IRuler::vertical);
+    // One-pixel bars between the panes.
+    EXPECT_EQ(splitter->GetPane(0, 2)->x() - splitter->GetPane(0, 1)->geometry().right(), 2);
+    EXPECT_EQ(SideLabel()->SideText(), QStringLiteral("Front"));
+    EXPECT_EQ(frame->windowTitle(), Document().GetTitle());
+}
+
+TEST_F(DocumentWindow, RulerLabelsFollowZoomUnitAndScroll)
+{
+    CRulerView& ruler = *Ruler(0, 2);
+    EXPECT_EQ(LabelTexts(ruler, 4), (QStringList{"0:-0.5", "50:0.0", "100:0.5", "150:1.0"}));
+    UnitType = 1;
+    EXPECT_EQ(LabelTexts(ruler, 4), (QStringList{"0:-1.3", "50:0.0", "100:1.3", "150:2.5"}));
+    UnitType = 0;
+
+    // At 25 % the ticks are 2 pixels apart and the labels show the true distances.
+    frame->CardView()->SetZoom(0.25f);
+    EXPECT_EQ(LabelTexts(ruler, 4), (QStringList{"0:-0.5", "10:-0.1", "20:0.3", "30:0.7"}));
+
+    // Scrolled by 250 units at 100 %, the tick at pixel 50 reads 2.5 and ticks reach the end.
+    frame->CardView()->SetZoom(1.0f);
+    frame->CardView()->scrollOrigin = Point(250, 0);
+    const std::vector<CRulerView::Label> labels = ruler.Labels(1000);
+    const auto at50 =
+        std::find_if(labels.begin(), labels.end(), [](const auto& label) { return label.position == 50; });
+    ASSERT_NE(at50, labels.end());
+    EXPECT_EQ(at50->text, QStringLiteral("2.5"));
+    EXPECT_GE(labels.back().position, 950);
+}
+
+TEST_F(DocumentWindow, TheMouseMarkerMovesStaysAfterAReleaseAndGoesWithARepaint)
+{
+    CRulerView& ruler = *Ruler(0, 2);
+    // The marker is drawn exclusive-or over the white ruler.
+    const QRgb marked = qRgb(0x00, 0x91, 0x00);
+    auto markedAt = [&ruler, marked](int x) { return ruler.grab().toImage().pixel(x, 16) == marked; };
+
+    ruler.ShowMousePos(205, 40, IRuler::horizontal, false);
+    EXPECT_TRUE(markedAt(205));
+    ruler.ShowMousePos(305, 40, IRuler::horizontal, false);
+    EXPECT_FALSE(markedAt(205));
+    EXPECT_TRUE(markedAt(305));
+
+    ruler.ShowMousePos(325, 40, IRuler::horizontal, true);
+    ruler.ShowMousePos(405, 40, IRuler::horizontal, false);
+    EXPECT_TRUE(markedAt(325));
+    EXPECT_TRUE(markedAt(405));
+
+    ruler.SetRulerZoom(IRuler::horizontal, 1.0f);
+    EXPECT_FALSE(markedAt(325));
+    EXPECT_FALSE(markedAt(405));
+}
+
+TEST_F(DocumentWindow, TheTaskPaneTabsSwitchTheSideShown)
+{
+    CTabView& pane = *TaskPane();
+    // One side: the back tab is not there and the link offers to add one.
+    Click(&pane, CTabView::backTab.center());
+    EXPECT_EQ(Document().currentSide, 1);
+    EXPECT_EQ(pane.LinkText(CTabView::backSideLink), QStringLiteral("Add Card BackSide"));
+
+    Document().sideCount = 2;
+    Click(&pane, CTabView::backTab.center());
+    EXPECT_EQ(Document().currentSide, 2);
+    EXPECT_EQ(pane.CurrentTab(), 2);
+    EXPECT_EQ(SideLabel()->SideText(), QStringLiteral("Back"));
+    EXPECT_EQ(pane.LinkText(CTabView::backSideLink), QStringLiteral("Remove BackSide"));
+    // The active tab has the orange outline.
+    const QImage image = pane.grab().toImage();
+    EXPECT_EQ(image.pixel(CTabView::backTab.left(), CTabView::backTab.center().y()), qRgb(0xFF, 0x80, 0x00));
+
+    Click(&pane, CTabView::frontTab.center());
+    EXPECT_EQ(Document().currentSide, 1);
+    EXPECT_EQ(SideLabel()->SideText(), QStringLiteral("Front"));
+
+    // Once the back side is gone the pane shows the side the view edits.
+    Click(&pane, CTabView::backTab.center());
+    Document().sideCount = 1;
+    Document().currentSide = 1;
+    pane.grab();
+    EXPECT_EQ(pane.CurrentTab(), 1);
+    EXPECT_EQ(SideLabel()->SideText(), QStringLiteral("Front"));
+}
+
+TEST_F(DocumentWindow, TaskLinksAskForTheirCommands)
+{
+    QList<int> requested;
+    QObject::connect(frame, &CChildFrame::commandRequested, [&requested](int id) { requested.append(id); });
+    CTabView& pane = *TaskPane();
+    for (const QRect& link :
+         {CTabView::backSideLink, CTabView::pictureLink, CTabView::exportLink, CTabView::colourLink,
+          CTabView::backgroundLink, CTabView::profileLink, CTabView::sizeLink, CTabView::headingBox})
+        Click(&pane, link.center());
+    EXPECT_EQ(requested, (QList<int>{318, 32787, 152, 219, 160, 32849}));
+    EXPECT_EQ(pane.LinkText(CTabView::backgroundLink), QStringLiteral("Set Background Pic"));
+}
