@@ -40,10 +40,10 @@ CChildFrame::CChildFrame(std::unique_ptr<CPlaketsDoc> document, QWidget* parent)
     setWidget(splitter);
 
     // A click on any small pane hands the keyboard back to the card view.
-    connect(sideLabel, &CParentView00::clicked, this, &CChildFrame::ActivateCardView);
-    connect(corner, &CParentView::clicked, this, &CChildFrame::ActivateCardView);
-    connect(horizontalRuler, &CRulerView::clicked, this, &CChildFrame::ActivateCardView);
-    connect(verticalRuler, &CRulerView::clicked, this, &CChildFrame::ActivateCardView);
+    connect(sideLabel, &CClickPane::clicked, this, &CChildFrame::ActivateCardView);
+    connect(corner, &CClickPane::clicked, this, &CChildFrame::ActivateCardView);
+    connect(horizontalRuler, &CClickPane::clicked, this, &CChildFrame::ActivateCardView);
+    connect(verticalRuler, &CClickPane::clicked, this, &CChildFrame::ActivateCardView);
     connect(taskPane, &CTabView::activated, this, &CChildFrame::ActivateCardView);
     connect(cardView, &CPlaketsView::commandRequested, this, &CChildFrame::commandRequested);
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 CParentView::CParentView(QWidget* parent)
-    : QWidget(parent)
+    : CClickPane(parent)
 {}
 
 void CParentView::paintEvent(QPaintEvent*)
@@ -18,10 +18,4 @@ void CParentView::paintEvent(QPaintEvent*)
         frame.adjust(inset, inset, -inset, -inset);
         painter.drawRect(frame.adjusted(0, 0, -1, -1));
     }
-}
-
-void CParentView::mousePressEvent(QMouseEvent*)
-{
-    emit clicked();
-    update();
 }

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 CParentView00::CParentView00(QWidget* parent)
-    : QWidget(parent)
+    : CClickPane(parent)
 {}
 
 void CParentView00::SetSide(int newSide)
@@ -30,10 +30,4 @@ void CParentView00::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::black);
     painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop, SideText());
-}
-
-void CParentView00::mousePressEvent(QMouseEvent*)
-{
-    emit clicked();
-    update();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "app/ClickPane.h"
 
 // The pane above the task pane that names the card side being edited.
-class CParentView00 : public QWidget
+class CParentView00 : public CClickPane
 {
     Q_OBJECT
 
@@ -15,12 +15,8 @@ public:
     int Side() const { return side; }
     QString SideText() const;
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int side = 1;

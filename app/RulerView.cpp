@@ -17,7 +17,7 @@ constexpr int shortTickStart = 13; // two thirds of the ruler's depth
 } // namespace
 
 CRulerView::CRulerView(CPlaketsView* cardView, QWidget* parent)
-    : QWidget(parent)
+    : CClickPane(parent)
     , cardView(cardView)
 {
     setAutoFillBackground(false);
@@ -131,10 +131,4 @@ void CRulerView::paintEvent(QPaintEvent*)
         painter.fillRect(marker, markerColor);
     if (lastX != -1)
         painter.fillRect(MarkerRect(lastX, lastY), markerColor);
-}
-
-void CRulerView::mousePressEvent(QMouseEvent*)
-{
-    emit clicked();
-    update();
 }

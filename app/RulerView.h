@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/ClickPane.h"
 #include "view/Ruler.h"
-
-#include <QWidget>
 
 #include <vector>
 
@@ -11,7 +10,7 @@ class CPlaketsView;
 // A ruler beside the card view: ticks every 10 units of the card at the view's zoom, a long
 // labelled tick every 50 units reading inches (or centimetres) from the card's edge, and a marker
 // where the mouse is.
-class CRulerView : public QWidget, public IRuler
+class CRulerView : public CClickPane, public IRuler
 {
     Q_OBJECT
 
@@ -32,12 +31,8 @@ public:
     };
     std::vector<Label> Labels(int length) const;
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QRect MarkerRect(int x, int y) const;

@@ -333,62 +333,36 @@ void CPlaketsView::SetZoom(float newZoom)
     TellRulers(true, true);
 }
 
+namespace {
+// The zoom steps: from each menu zoom (in percent) to the next one up and down.
+struct ZoomStep
+{
+    int percent;
+    float up;
+    float down;
+};
+constexpr ZoomStep zoomSteps[] = {{25, 0.5f, 0.25f}, {50, 0.75f, 0.25f}, {75, 1.0f, 0.5f}, {100, 1.5f, 0.75f},
+                                  {150, 2.0f, 1.0f}, {200, 3.0f, 1.5f},  {300, 3.0f, 2.0f}};
+
+// The next zoom up or down; a zoom between the steps stays as it is.
+float NextZoom(float zoom, bool up)
+{
+    const int percent = Truncate(zoom * 100.0);
+    for (const ZoomStep& step : zoomSteps)
+        if (step.percent == percent)
+            return up ? step.up : step.down;
+    return zoom;
+}
+} // namespace
+
 void CPlaketsView::OnZoomIn()
 {
-    float next = zoom;
-    switch (Truncate(zoom * 100.0)) {
-    case 25:
-        next = 0.5f;
-        break;
-    case 50:
-        next = 0.75f;
-        break;
-    case 75:
-        next = 1.0f;
-        break;
-    case 100:
-        next = 1.5f;
-        break;
-    case 150:
-        next = 2.0f;
-        break;
-    case 200:
-    case 300:
-        next = 3.0f;
-        break;
-    default:
-        break;
-    }
-    StepZoom(std::min(next, maximumZoom));
+    StepZoom(std::min(NextZoom(zoom, true), maximumZoom));
 }
 
 void CPlaketsView::OnZoomOut()
 {
-    float next = zoom;
-    switch (Truncate(zoom * 100.0)) {
-    case 25:
-    case 50:
-        next = 0.25f;
-        break;
-    case 75:
-        next = 0.5f;
-        break;
-    case 100:
-        next = 0.75f;
-        break;
-    case 150:
-        next = 1.0f;
-        break;
-    case 200:
-        next = 1.5f;
-        break;
-    case 300:
-        next = 2.0f;
-        break;
-    default:
-        break;
-    }
-    StepZoom(std::max(next, minimumZoom));
+    StepZoom(std::max(NextZoom(zoom, false), minimumZoom));
 }
 
 void CPlaketsView::StepZoom(float newZoom)

@@ -151,20 +151,16 @@ TEST_F(CardView, ConvertsBetweenPixelsAndCardUnits)
         view->verticalScrollBar()->setValue(c.scroll);
         ASSERT_EQ(view->horizontalScrollBar()->value(), c.scroll);
     };
-    for (const Case& c : toLogical) {
+    auto check = [&prepare](const Case& c, Point point, const Point& expected, auto convert) {
         prepare(c);
-        Point point = c.device;
-        view->DeviceToLogicalPoint(point);
-        EXPECT_EQ(point.x, c.logical.x) << c.zoom << " scrolled " << c.scroll << " from " << c.device.x;
-        EXPECT_EQ(point.y, c.logical.y) << c.zoom << " scrolled " << c.scroll << " from " << c.device.y;
-    }
-    for (const Case& c : toDevice) {
-        prepare(c);
-        Point point = c.logical;
-        view->LogicalToDevicePoint(point);
-        EXPECT_EQ(point.x, c.device.x) << c.zoom << " scrolled " << c.scroll << " from " << c.logical.x;
-        EXPECT_EQ(point.y, c.device.y) << c.zoom << " scrolled " << c.scroll << " from " << c.logical.y;
-    }
+        convert(point);
+        EXPECT_EQ(point.x, expected.x) << c.zoom << " scrolled " << c.scroll;
+        EXPECT_EQ(point.y, expected.y) << c.zoom << " scrolled " << c.scroll;
+    };
+    for (const Case& c : toLogical)
+        check(c, c.device, c.logical, [this](Point& point) { view->DeviceToLogicalPoint(point); });
+    for (const Case& c : toDevice)
+        check(c, c.logical, c.device, [this](Point& point) { view->LogicalToDevicePoint(point); });
 
     view->SetZoom(1.0f);
     view->horizontalScrollBar()->setValue(0);
