@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+#include <span>
+
+// The figures that more than one drawing step builds from a laid-out rectangle (x, y, W, H).
+// Polygons fill in alternate mode.
+namespace ShapeGeometry {
+
+QPainterPath Rectangle(const QRectF& rect);
+QPainterPath Ellipse(const QRectF& rect);
+// (x + W/2, y), (x, y + H/2), (x + W/2, y + H), (x + W, y + H/2).
+QPainterPath Rhombus(const QRectF& rect);
+// (x + W/2, y), (x, y + H), (x + W, y + H).
+QPainterPath Triangle(const QRectF& rect);
+// The closed polygon of the points.
+QPainterPath Polygon(std::span<const QPointF> points);
+
+// Adds an arc of the ellipse in bounds to the path, joined to what the path holds by a straight
+// segment. Angles are in degrees, measured clockwise on the card from the positive x axis.
+void AddArc(QPainterPath& path, const QRectF& bounds, double startAngle, double sweepAngle);
+
+} // namespace ShapeGeometry
