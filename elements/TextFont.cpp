@@ -1,0 +1,28 @@
+#include "elements/TextFont.h"
+
+#include "elements/AllocWideString.h"
+
+namespace {
+
+constexpr double cardUnitsPerPoint = 100.0 / 72.0;
+constexpr std::int32_t boldWeight = 700;
+
+} // namespace
+
+std::optional<QFont> TextFont(const LOGFONT& logFont, const QPaintDevice& device)
+{
+    if (logFont.lfHeight <= 0)
+        return std::nullopt;
+    QFont font(AllocWideString(logFont.FaceName()));
+    font.setStyleHint(QFont::SansSerif);
+    // Unhinted metrics scale linearly, so a text wraps the same at every zoom and on paper.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // The device turns points into pixels at its own resolution; this size gives 100/72 of the
+    // painter's units per point on any device.
+    font.setPointSizeF(logFont.lfHeight * cardUnitsPerPoint * 72.0 / device.logicalDpiY());
+    font.setBold(logFont.lfWeight >= boldWeight);
+    font.setItalic(logFont.lfItalic == 1);
+    font.setUnderline(logFont.lfUnderline == 1);
+    font.setStrikeOut(logFont.lfStrikeOut == 1);
+    return font;
+}
