@@ -1,5 +1,9 @@
 #include "elements/CalloutBL.h"
 
+#include "elements/DrawingPipeline.h"
+#include "elements/FillShape.h"
+#include "elements/ShapeGeometry.h"
+
 const CRuntimeClass CCalloutBL::runtimeClass = CRuntimeClass::Of<CCalloutBL>("CCalloutBL");
 
 CCalloutBL::CCalloutBL(const Point& from, const Point& to)
@@ -15,4 +19,11 @@ CCalloutBL::CCalloutBL(const Point& from, const Point& to)
 std::unique_ptr<CElement> CCalloutBL::Clone() const
 {
     return CloneAttributes(*this);
+}
+
+void CCalloutBL::DrawInCell(QPainter& painter, const CardLayout& layout)
+{
+    const DrawingPipeline drawing(*this, painter, layout);
+    drawing.DrawShape(ShapeGeometry::Callout(drawing.Rect(), ShapeGeometry::CalloutTail::BottomLeft),
+                      FillKind::Path);
 }

@@ -1,5 +1,9 @@
 #include "elements/CalloutBR.h"
 
+#include "elements/DrawingPipeline.h"
+#include "elements/FillShape.h"
+#include "elements/ShapeGeometry.h"
+
 const CRuntimeClass CCalloutBR::runtimeClass = CRuntimeClass::Of<CCalloutBR>("CCalloutBR");
 
 CCalloutBR::CCalloutBR(const Point& from, const Point& to)
@@ -15,4 +19,11 @@ CCalloutBR::CCalloutBR(const Point& from, const Point& to)
 std::unique_ptr<CElement> CCalloutBR::Clone() const
 {
     return CloneAttributes(*this);
+}
+
+void CCalloutBR::DrawInCell(QPainter& painter, const CardLayout& layout)
+{
+    const DrawingPipeline drawing(*this, painter, layout);
+    drawing.DrawShape(ShapeGeometry::Callout(drawing.Rect(), ShapeGeometry::CalloutTail::BottomRight),
+                      FillKind::Path);
 }

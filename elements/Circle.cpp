@@ -1,5 +1,9 @@
 #include "elements/Circle.h"
 
+#include "elements/DrawingPipeline.h"
+#include "elements/FillShape.h"
+#include "elements/ShapeGeometry.h"
+
 const CRuntimeClass CCircle::runtimeClass = CRuntimeClass::Of<CCircle>("CCircle");
 
 CCircle::CCircle(const Point& from, const Point& to)
@@ -11,4 +15,10 @@ CCircle::CCircle(const Point& from, const Point& to)
 std::unique_ptr<CElement> CCircle::Clone() const
 {
     return CloneAttributes(*this);
+}
+
+void CCircle::DrawInCell(QPainter& painter, const CardLayout& layout)
+{
+    const DrawingPipeline drawing(*this, painter, layout);
+    drawing.DrawShape(ShapeGeometry::Ellipse(drawing.Rect()), FillKind::Ellipse);
 }

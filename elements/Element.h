@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/CardLayout.h"
 #include "elements/ElementType.h"
 #include "framework/Colors.h"
 #include "framework/LogFont.h"
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+class QPainter;
 
 // One object on a card. Every element carries every attribute that any kind uses, so the
 // property pages and the stored record treat all kinds alike; each derived class adds its type
@@ -39,6 +42,14 @@ public:
     // A new element of the same class that the caller owns. A clone is never locked and does not
     // take the document's shadow length; a plain CElement clones to a default CElement.
     virtual std::unique_ptr<CElement> Clone() const;
+
+    // Draws the element at its own position: DrawInCell with the neutral layout.
+    void Draw(QPainter& painter) { DrawInCell(painter, CardLayout{}); }
+    // Draws the element moved into a card cell of a sheet, on a painter whose unit is the card
+    // unit (the caller's transform carries zoom, scroll and print scale). The painter is left as
+    // it was found; the colours keep the opacity folded into their alpha. A plain CElement
+    // draws nothing.
+    virtual void DrawInCell(QPainter& /*painter*/, const CardLayout& /*layout*/) {}
 
     // Whether the point (card units) lies in the bounding box of the rotated rectangle widened by
     // 3 units on every side. Lines and unfilled shapes hit anywhere in that box.

@@ -1,6 +1,9 @@
 #include "elements/Line.h"
 
+#include "elements/DrawingPipeline.h"
 #include "framework/Archive.h"
+
+#include <QLineF>
 
 const CRuntimeClass CLine::runtimeClass = CRuntimeClass::Of<CLine>("CLine");
 
@@ -25,4 +28,36 @@ void CLine::Serialize(CArchive& archive)
         archive.WriteInt32(lineDirection);
     else
         lineDirection = archive.ReadInt32();
+}
+
+namespace {
+
+// The edge or diagonal of the box that the direction names.
+QLineF Segment(const QRectF& r, std::int32_t direction)
+{
+    switch (direction) {
+    case 0:
+        return {r.topLeft(), r.topRight()};
+    case 1:
+        return {r.topLeft(), r.bottomLeft()};
+    case 2:
+        return {r.bottomLeft(), r.topRight()};
+    default:
+        return {r.topLeft(), r.bottomRight()};
+    }
+}
+
+} // namespace
+
+// A line has no fill and never turns; it and its shadow are drawn whatever the pen width.
+void CLine::DrawInCell(QPainter& painter, const CardLayout& layout)
+{
+    const DrawingPipeline drawing(*this, painter, layout, 0.0);
+    const QLineF segment = Segment(drawing.Rect(), lineDirection);
+    if (shadowOn != 0) {
+        painter.setPen(drawing.ShadowPen(dashStyle));
+        painter.drawLine(segment.translated(drawing.ShadowOffset()));
+    }
+    painter.setPen(drawing.OutlinePen());
+    painter.drawLine(segment);
 }

@@ -100,3 +100,12 @@ void CPointListElement::UpdateBounds()
     rect = Rect(TruncateToCardUnit(minX->x), TruncateToCardUnit(minY->y), TruncateToCardUnit(maxX->x),
                 TruncateToCardUnit(maxY->y));
 }
+
+std::vector<QPointF> CPointListElement::PointsShiftedBy(const QPointF& shift) const
+{
+    std::vector<QPointF> shifted;
+    shifted.reserve(points.size());
+    for (const FloatPoint& point : points)
+        shifted.push_back(QPointF(point.x, point.y) + shift);
+    return shifted;
+}

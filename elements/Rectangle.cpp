@@ -1,5 +1,9 @@
 #include "elements/Rectangle.h"
 
+#include "elements/DrawingPipeline.h"
+#include "elements/FillShape.h"
+#include "elements/ShapeGeometry.h"
+
 const CRuntimeClass CRectangle::runtimeClass = CRuntimeClass::Of<CRectangle>("CRectangle");
 
 CRectangle::CRectangle(const Point& from, const Point& to)
@@ -11,4 +15,10 @@ CRectangle::CRectangle(const Point& from, const Point& to)
 std::unique_ptr<CElement> CRectangle::Clone() const
 {
     return CloneAttributes(*this);
+}
+
+void CRectangle::DrawInCell(QPainter& painter, const CardLayout& layout)
+{
+    const DrawingPipeline drawing(*this, painter, layout);
+    drawing.DrawShape(ShapeGeometry::Rectangle(drawing.Rect()), FillKind::Rectangle);
 }

@@ -1,5 +1,9 @@
 #include "elements/Rhombus.h"
 
+#include "elements/DrawingPipeline.h"
+#include "elements/FillShape.h"
+#include "elements/ShapeGeometry.h"
+
 const CRuntimeClass CRhombus::runtimeClass = CRuntimeClass::Of<CRhombus>("CRhombus");
 
 CRhombus::CRhombus(const Point& from, const Point& to)
@@ -11,4 +15,10 @@ CRhombus::CRhombus(const Point& from, const Point& to)
 std::unique_ptr<CElement> CRhombus::Clone() const
 {
     return CloneAttributes(*this);
+}
+
+void CRhombus::DrawInCell(QPainter& painter, const CardLayout& layout)
+{
+    const DrawingPipeline drawing(*this, painter, layout);
+    drawing.DrawShape(ShapeGeometry::Rhombus(drawing.Rect()), FillKind::Rhombus);
 }

@@ -1,5 +1,9 @@
 #include "elements/ShapeArrowR.h"
 
+#include "elements/DrawingPipeline.h"
+#include "elements/FillShape.h"
+#include "elements/ShapeGeometry.h"
+
 const CRuntimeClass CShapeArrowR::runtimeClass = CRuntimeClass::Of<CShapeArrowR>("CShapeArrowR");
 
 CShapeArrowR::CShapeArrowR(const Point& from, const Point& to)
@@ -14,4 +18,28 @@ CShapeArrowR::CShapeArrowR(const Point& from, const Point& to)
 std::unique_ptr<CElement> CShapeArrowR::Clone() const
 {
     return CloneAttributes(*this);
+}
+
+namespace {
+
+// The left arrow's mirror image: the head, one quarter of the width long, points right.
+QPainterPath Outline(const QRectF& r)
+{
+    const double headStart = r.left() + 3 * r.width() / 4;
+    const QPointF points[] = {{r.left(), r.top() + r.height() / 4},
+                              {headStart, r.top() + r.height() / 4},
+                              {headStart, r.top()},
+                              {r.right(), r.center().y()},
+                              {headStart, r.bottom()},
+                              {headStart, r.top() + 3 * r.height() / 4},
+                              {r.left(), r.top() + 3 * r.height() / 4}};
+    return ShapeGeometry::Polygon(points);
+}
+
+} // namespace
+
+void CShapeArrowR::DrawInCell(QPainter& painter, const CardLayout& layout)
+{
+    const DrawingPipeline drawing(*this, painter, layout);
+    drawing.DrawShape(Outline(drawing.Rect()), FillKind::Path);
 }

@@ -46,6 +46,37 @@ QPainterPath Polygon(std::span<const QPointF> points)
     return path;
 }
 
+QPainterPath Polyline(std::span<const QPointF> points)
+{
+    QPainterPath path;
+    if (points.size() < 2)
+        return path;
+    path.moveTo(points.front());
+    for (const QPointF& point : points.subspan(1))
+        path.lineTo(point);
+    return path;
+}
+
+QPainterPath Callout(const QRectF& rect, CalloutTail tail)
+{
+    const QSizeF corner(rect.width() / 2, rect.height() / 2);
+    const QPointF middleOfBottom(rect.center().x(), rect.bottom());
+    QPainterPath path;
+    AddArc(path, QRectF(rect.topLeft(), corner), 180, 90);
+    AddArc(path, QRectF(QPointF(rect.center().x(), rect.top()), corner), 270, 90);
+    AddArc(path, QRectF(rect.center(), corner), 0, 90);
+    if (tail == CalloutTail::BottomLeft) {
+        path.lineTo(middleOfBottom);
+        path.lineTo(rect.left(), rect.bottom() + rect.height() / 2);
+    } else {
+        path.lineTo(rect.right(), rect.bottom() + rect.height() / 2);
+        path.lineTo(middleOfBottom);
+    }
+    AddArc(path, QRectF(QPointF(rect.left(), rect.center().y()), corner), 90, 90);
+    path.closeSubpath();
+    return path;
+}
+
 void AddArc(QPainterPath& path, const QRectF& bounds, double startAngle, double sweepAngle)
 {
     // Qt counts angles counter-clockwise as seen.

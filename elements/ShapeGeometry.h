@@ -18,6 +18,20 @@ QPainterPath Rhombus(const QRectF& rect);
 QPainterPath Triangle(const QRectF& rect);
 // The closed polygon of the points.
 QPainterPath Polygon(std::span<const QPointF> points);
+// The open line through the points; nothing for fewer than two.
+QPainterPath Polyline(std::span<const QPointF> points);
+
+// Which bottom corner a callout's tail points from.
+enum class CalloutTail
+{
+    BottomLeft,
+    BottomRight,
+};
+
+// A speech balloon: the box with elliptic corners of radii W/4 and H/4, and a tail whose base
+// is a quarter of the width on the bottom edge, beside the centre on the tail's side, and whose
+// tip lies half the height below the box, level with the box's edge on that side.
+QPainterPath Callout(const QRectF& rect, CalloutTail tail);
 
 // Adds an arc of the ellipse in bounds to the path, joined to what the path holds by a straight
 // segment. Angles are in degrees, measured clockwise on the card from the positive x axis.

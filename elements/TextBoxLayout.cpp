@@ -44,7 +44,8 @@ struct BrokenLine
     int length;
 };
 
-std::vector<BrokenLine> BreakLines(const QString& text, const QFont& font, const QPaintDevice& device, qreal width)
+std::vector<BrokenLine> BreakLines(const QString& text, const QFont& font, const QPaintDevice& device,
+                                   qreal width)
 {
     QTextLayout layout(text, font, const_cast<QPaintDevice*>(&device));
     QTextOption option;
@@ -85,8 +86,8 @@ QString WithEllipsis(const QString& paragraph, const QFontMetricsF& metrics, qre
 
 } // namespace
 
-TextBoxLayout::TextBoxLayout(const QString& text, const QFont& font, const QPaintDevice& device, const QSizeF& box,
-                             std::int32_t hAlign, std::int32_t vAlign)
+TextBoxLayout::TextBoxLayout(const QString& text, const QFont& font, const QPaintDevice& device,
+                             const QSizeF& box, std::int32_t hAlign, std::int32_t vAlign)
     : font(font)
     , box(box)
 {
@@ -110,7 +111,8 @@ void TextBoxLayout::Arrange(const QString& text, const QPaintDevice& device, std
         QString line = Visible(text.mid(broken[i].start, broken[i].length));
         if (i + 1 == shown && shown < broken.size()) {
             const qsizetype paragraphEnd = text.indexOf(QChar::LineSeparator, broken[i].start);
-            const QString paragraph = text.mid(broken[i].start, paragraphEnd < 0 ? -1 : paragraphEnd - broken[i].start);
+            const QString paragraph =
+                text.mid(broken[i].start, paragraphEnd < 0 ? -1 : paragraphEnd - broken[i].start);
             line = WithEllipsis(paragraph, metrics, width);
         }
         const qreal x = Offset(hAlign, std::max<qreal>(box.width(), 0), metrics.horizontalAdvance(line));

@@ -1,5 +1,9 @@
 #include "elements/Triangle.h"
 
+#include "elements/DrawingPipeline.h"
+#include "elements/FillShape.h"
+#include "elements/ShapeGeometry.h"
+
 const CRuntimeClass CTriangle::runtimeClass = CRuntimeClass::Of<CTriangle>("CTriangle");
 
 CTriangle::CTriangle(const Point& from, const Point& to)
@@ -11,4 +15,10 @@ CTriangle::CTriangle(const Point& from, const Point& to)
 std::unique_ptr<CElement> CTriangle::Clone() const
 {
     return CloneAttributes(*this);
+}
+
+void CTriangle::DrawInCell(QPainter& painter, const CardLayout& layout)
+{
+    const DrawingPipeline drawing(*this, painter, layout);
+    drawing.DrawShape(ShapeGeometry::Triangle(drawing.Rect()), FillKind::Triangle);
 }
