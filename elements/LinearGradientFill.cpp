@@ -1,5 +1,7 @@
 #include "elements/LinearGradientFill.h"
 
+#include "elements/ColorMix.h"
+
 #include <QLinearGradient>
 #include <QTransform>
 
@@ -28,18 +30,11 @@ double BellRise(double u)
     return (NormalCdf((2.0 * u - 1.0) * bellSpread) - low) / (high - low);
 }
 
-QColor Mix(const QColor& from, const QColor& to, double share)
-{
-    const auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-                  channel(from.blue(), to.blue()), channel(from.alpha(), to.alpha()));
-}
-
 void AddBellStops(QLinearGradient& gradient, const QColor& first, const QColor& second)
 {
     for (int i = 0; i <= bellStopsPerHalf; ++i) {
         const double u = double(i) / bellStopsPerHalf;
-        const QColor color = Mix(first, second, bellScale * BellRise(u));
+        const QColor color = MixColors(first, second, bellScale * BellRise(u));
         gradient.setColorAt(bellFocus * u, color);
         if (i < bellStopsPerHalf)
             gradient.setColorAt(1.0 - (1.0 - bellFocus) * u, color);

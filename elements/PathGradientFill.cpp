@@ -1,5 +1,6 @@
 #include "elements/PathGradientFill.h"
 
+#include "elements/ColorMix.h"
 #include "elements/DeviceTexture.h"
 
 #include <QImage>
@@ -21,13 +22,8 @@ using ShadeTable = std::array<QRgb, shades>;
 ShadeTable MakeShades(const QColor& centre, const QColor& surround)
 {
     ShadeTable table{};
-    for (int i = 0; i < shades; ++i) {
-        const double share = double(i) / (shades - 1);
-        const auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
-        table[std::size_t(i)] = qPremultiply(
-            qRgba(channel(centre.red(), surround.red()), channel(centre.green(), surround.green()),
-                  channel(centre.blue(), surround.blue()), channel(centre.alpha(), surround.alpha())));
-    }
+    for (int i = 0; i < shades; ++i)
+        table[std::size_t(i)] = qPremultiply(MixColors(centre, surround, double(i) / (shades - 1)).rgba());
     return table;
 }
 
@@ -65,10 +61,10 @@ double Share(const PathGradient& gradient, double x, double y)
                     AxisShare(y, gradient.centre.y(), r.top(), r.bottom()));
 }
 
-// The device pixels the region covers, kept inside the device.
-QRect DeviceBounds(const QPainter& painter, const QPainterPath& region)
+// The device pixels an area of the card covers, kept inside the device.
+QRect DeviceBounds(const QPainter& painter, const QRectF& area)
 {
-    const QRect covered = painter.combinedTransform().mapRect(region.boundingRect()).toAlignedRect();
+    const QRect covered = painter.combinedTransform().mapRect(area).toAlignedRect();
     const QPaintDevice* device = painter.device();
     return covered.intersected(QRect(0, 0, device->width(), device->height()));
 }
@@ -77,13 +73,14 @@ QImage Shade(const PathGradient& gradient, const QTransform& deviceToCard, const
 {
     const ShadeTable table = MakeShades(gradient.centreColor, gradient.surroundColor);
     QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    // One device pixel to the right moves this far on the card (the painter's transform is affine).
+    const QPointF step(deviceToCard.m11(), deviceToCard.m12());
     for (int row = 0; row < bounds.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int column = 0; column < bounds.width(); ++column) {
-            const QPointF point =
-                deviceToCard.map(QPointF(bounds.x() + column + 0.5, bounds.y() + row + 0.5));
+        QPointF point = deviceToCard.map(QPointF(bounds.x() + 0.5, bounds.y() + row + 0.5));
+        for (int column = 0; column < bounds.width(); ++column, point += step) {
             const double share = std::min(1.0, Share(gradient, point.x(), point.y()));
-            line[column] = table[std::size_t(std::lround(share * (shades - 1)))];
+            line[column] = table[std::size_t(share * (shades - 1) + 0.5)];
         }
     }
     return image;
@@ -100,9 +97,20 @@ void PathGradientFill::Fill(QPainter& painter, const QPainterPath& shape, const 
     if (!invertible)
         return;
     const QPainterPath brushPath = BrushPath(gradient);
-    const QPainterPath region = shape == brushPath ? shape : shape.intersected(brushPath);
-    const QRect bounds = DeviceBounds(painter, region);
+    const QRect bounds = DeviceBounds(painter, shape.boundingRect().intersected(gradient.rect));
     if (bounds.isEmpty())
         return;
-    painter.fillPath(region, DeviceTexture(Shade(gradient, deviceToCard, bounds), painter, bounds.topLeft()));
+    const QBrush brush = DeviceTexture(Shade(gradient, deviceToCard, bounds), painter, bounds.topLeft());
+    if (shape == brushPath) {
+        painter.fillPath(shape, brush);
+        return;
+    }
+    // Clipping to the brush path costs far less than intersecting the two paths.
+    painter.save();
+    if (gradient.shape == PathGradientShape::Rectangle)
+        painter.setClipRect(gradient.rect, Qt::IntersectClip);
+    else
+        painter.setClipPath(brushPath, Qt::IntersectClip);
+    painter.fillPath(shape, brush);
+    painter.restore();
 }

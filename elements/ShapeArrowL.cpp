@@ -20,27 +20,8 @@ std::unique_ptr<CElement> CShapeArrowL::Clone() const
     return CloneAttributes(*this);
 }
 
-namespace {
-
-// A shaft three quarters of the width long and half the height thick, and a head one quarter of
-// the width long pointing left.
-QPainterPath Outline(const QRectF& r)
-{
-    const double headEnd = r.left() + r.width() / 4;
-    const QPointF points[] = {{r.right(), r.top() + r.height() / 4},
-                              {headEnd, r.top() + r.height() / 4},
-                              {headEnd, r.top()},
-                              {r.left(), r.center().y()},
-                              {headEnd, r.bottom()},
-                              {headEnd, r.top() + 3 * r.height() / 4},
-                              {r.right(), r.top() + 3 * r.height() / 4}};
-    return ShapeGeometry::Polygon(points);
-}
-
-} // namespace
-
 void CShapeArrowL::DrawInCell(QPainter& painter, const CardLayout& layout)
 {
     const DrawingPipeline drawing(*this, painter, layout);
-    drawing.DrawShape(Outline(drawing.Rect()), FillKind::Path);
+    drawing.DrawShape(ShapeGeometry::Arrow(drawing.Rect(), ShapeGeometry::ArrowHead::Left), FillKind::Path);
 }

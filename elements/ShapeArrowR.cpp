@@ -20,26 +20,8 @@ std::unique_ptr<CElement> CShapeArrowR::Clone() const
     return CloneAttributes(*this);
 }
 
-namespace {
-
-// The left arrow's mirror image: the head, one quarter of the width long, points right.
-QPainterPath Outline(const QRectF& r)
-{
-    const double headStart = r.left() + 3 * r.width() / 4;
-    const QPointF points[] = {{r.left(), r.top() + r.height() / 4},
-                              {headStart, r.top() + r.height() / 4},
-                              {headStart, r.top()},
-                              {r.right(), r.center().y()},
-                              {headStart, r.bottom()},
-                              {headStart, r.top() + 3 * r.height() / 4},
-                              {r.left(), r.top() + 3 * r.height() / 4}};
-    return ShapeGeometry::Polygon(points);
-}
-
-} // namespace
-
 void CShapeArrowR::DrawInCell(QPainter& painter, const CardLayout& layout)
 {
     const DrawingPipeline drawing(*this, painter, layout);
-    drawing.DrawShape(Outline(drawing.Rect()), FillKind::Path);
+    drawing.DrawShape(ShapeGeometry::Arrow(drawing.Rect(), ShapeGeometry::ArrowHead::Right), FillKind::Path);
 }

@@ -57,6 +57,21 @@ QPainterPath Polyline(std::span<const QPointF> points)
     return path;
 }
 
+QPainterPath Arrow(const QRectF& rect, ArrowHead head)
+{
+    const double headBase = rect.left() + rect.width() / 4;
+    const double upperShaft = rect.top() + rect.height() / 4;
+    const double lowerShaft = rect.top() + 3 * rect.height() / 4;
+    QPointF points[] = {{rect.right(), upperShaft},       {headBase, upperShaft},    {headBase, rect.top()},
+                        {rect.left(), rect.center().y()}, {headBase, rect.bottom()}, {headBase, lowerShaft},
+                        {rect.right(), lowerShaft}};
+    if (head == ArrowHead::Right) {
+        for (QPointF& point : points)
+            point.setX(rect.left() + rect.right() - point.x());
+    }
+    return Polygon(points);
+}
+
 QPainterPath Callout(const QRectF& rect, CalloutTail tail)
 {
     const QSizeF corner(rect.width() / 2, rect.height() / 2);

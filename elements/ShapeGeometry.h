@@ -21,6 +21,17 @@ QPainterPath Polygon(std::span<const QPointF> points);
 // The open line through the points; nothing for fewer than two.
 QPainterPath Polyline(std::span<const QPointF> points);
 
+// Which way an arrow points.
+enum class ArrowHead
+{
+    Left,
+    Right,
+};
+
+// An arrow filling its box: a shaft three quarters of the width long and half the height thick,
+// and a head one quarter of the width long. The right arrow is the left one's mirror image.
+QPainterPath Arrow(const QRectF& rect, ArrowHead head);
+
 // Which bottom corner a callout's tail points from.
 enum class CalloutTail
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "elements/Element.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -13,7 +15,7 @@
 class DrawingCanvas
 {
 public:
-    explicit DrawingCanvas(int width = 400, int height = 300, QColor background = Qt::transparent)
+    explicit DrawingCanvas(int width = 500, int height = 400, QColor background = Qt::transparent)
         : image(width, height, QImage::Format_ARGB32_Premultiplied)
     {
         image.fill(background);
@@ -24,6 +26,15 @@ public:
 
     QImage image;
 };
+
+// The element drawn into the cell on a blank canvas.
+inline DrawingCanvas DrawnOnCanvas(CElement& element, const CardLayout& layout = {})
+{
+    DrawingCanvas canvas;
+    QPainter painter(&canvas.image);
+    element.DrawInCell(painter, layout);
+    return canvas;
+}
 
 // Whether every channel, alpha included, lies within the tolerance.
 inline ::testing::AssertionResult ColorNear(const QColor& actual, const QColor& expected, int tolerance = 8)

@@ -66,10 +66,7 @@ TEST(DrawingPipelineTest, ElementsTurnCounterClockwiseAboutTheirCentre)
         arrow.rotation = turn.rotation;
         arrow.fillPattern = 1;
         arrow.penWidth = 0;
-        DrawingCanvas canvas;
-        QPainter painter(&canvas.image);
-        arrow.Draw(painter);
-        painter.end();
+        const DrawingCanvas canvas = DrawnOnCanvas(arrow);
         EXPECT_FALSE(canvas.IsBlank(turn.head.x(), turn.head.y()));
         EXPECT_TRUE(canvas.IsBlank(turn.shaft.x(), turn.shaft.y()));
     }
@@ -142,10 +139,7 @@ TEST(DrawingPipelineTest, ShadowsFillUnlessUnfilledAndOtherwiseFollowThePen)
         square.shadowColor = 0x0000FF;
         square.shadowDx = 10;
         square.shadowDy = 10;
-        DrawingCanvas canvas;
-        QPainter painter(&canvas.image);
-        square.Draw(painter);
-        painter.end();
+        const DrawingCanvas canvas = DrawnOnCanvas(square);
         EXPECT_EQ(!canvas.IsBlank(165, 145), shadowCase.shadowFilled);
         if (shadowCase.shadowFilled) {
             EXPECT_TRUE(ColorNear(canvas.At(165, 145), shadowColor, 2));
@@ -164,10 +158,7 @@ TEST(DrawingPipelineTest, ShadowUnderAPenOutlineIsAsWideAsThePen)
     square.dashStyle = 1;
     square.shadowDx = 10;
     square.shadowDy = 10;
-    DrawingCanvas canvas;
-    QPainter painter(&canvas.image);
-    square.Draw(painter);
-    painter.end();
+    const DrawingCanvas canvas = DrawnOnCanvas(square);
     int painted = 0;
     for (int x = 165; x < 176; ++x)
         painted += canvas.IsBlank(x, 145) ? 0 : 1;
@@ -184,10 +175,7 @@ TEST(DrawingPipelineTest, ShadowOffsetTurnsWithTheElement)
     square.shadowDx = 10;
     square.shadowDy = 0;
     square.rotation = 90;
-    DrawingCanvas canvas;
-    QPainter painter(&canvas.image);
-    square.Draw(painter);
-    painter.end();
+    const DrawingCanvas canvas = DrawnOnCanvas(square);
     EXPECT_FALSE(canvas.IsBlank(130, 85));
     EXPECT_TRUE(canvas.IsBlank(130, 155));
     EXPECT_TRUE(canvas.IsBlank(155, 120));
@@ -198,9 +186,7 @@ TEST(DrawingPipelineTest, OpacityReplacesTheAlphaOfTheColoursItDrawsWith)
     CRectangle square(Point(100, 100), Point(160, 140));
     square.opacity = 128;
     square.penWidth = 0;
-    DrawingCanvas canvas;
-    QPainter painter(&canvas.image);
-    square.Draw(painter);
+    const DrawingCanvas canvas = DrawnOnCanvas(square);
     EXPECT_TRUE(ColorNear(canvas.At(130, 120), QColor(255, 255, 255, 128), 1));
     EXPECT_EQ(square.fillColor, 0x80FFFFFFu);
     EXPECT_EQ(square.patternColor, 0x800000FFu);
@@ -208,15 +194,9 @@ TEST(DrawingPipelineTest, OpacityReplacesTheAlphaOfTheColoursItDrawsWith)
 
     // Replaced, not multiplied, on the next drawing.
     square.opacity = 255;
-    canvas.image.fill(Qt::transparent);
-    square.Draw(painter);
-    EXPECT_TRUE(ColorNear(canvas.At(130, 120), QColor(255, 255, 255, 255), 0));
+    EXPECT_TRUE(ColorNear(DrawnOnCanvas(square).At(130, 120), QColor(255, 255, 255, 255), 0));
     EXPECT_EQ(square.fillColor, 0xFFFFFFFFu);
 }
-
-} // namespace
-
-namespace {
 
 // Stored files may hold any value; drawing must neither fail nor hang on them.
 TEST(DrawingPipelineTest, ExtremeStoredValuesDrawWithoutHarm)

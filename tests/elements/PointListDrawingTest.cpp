@@ -19,27 +19,19 @@ std::unique_ptr<T> WithPoints(std::initializer_list<Point> points)
     return element;
 }
 
-DrawingCanvas Drawn(CElement& element, const CardLayout& layout = {})
-{
-    DrawingCanvas canvas(500, 400);
-    QPainter painter(&canvas.image);
-    element.DrawInCell(painter, layout);
-    return canvas;
-}
-
 TEST(PointListDrawingTest, DrawingSetsTheRectangleToThePointsBoundingBox)
 {
     CClosedCurve curve(Point(0, 0), Point(10, 10));
     for (const Point& point : {Point(300, 100), Point(100, 200), Point(150, 50)})
         curve.AddPoint(point);
-    Drawn(curve);
+    DrawnOnCanvas(curve);
     EXPECT_EQ(curve.GetRect(), Rect(100, 50, 300, 200));
 
     CFreehandLine single(Point(0, 0), Point(10, 10));
     single.AddPoint(Point(40, 60));
-    const DrawingCanvas canvas = Drawn(single);
+    const DrawingCanvas canvas = DrawnOnCanvas(single);
     EXPECT_EQ(single.GetRect(), Rect(40, 60, 40, 60));
-    EXPECT_EQ(canvas.image, DrawingCanvas(500, 400).image);
+    EXPECT_EQ(canvas.image, DrawingCanvas().image);
 }
 
 TEST(PointListDrawingTest, FreehandLineIsAnOpenLineNeverFilled)
@@ -48,7 +40,7 @@ TEST(PointListDrawingTest, FreehandLineIsAnOpenLineNeverFilled)
     line->fillPattern = 1;
     line->noFill = 0;
     line->penWidth = 2;
-    const DrawingCanvas canvas = Drawn(*line);
+    const DrawingCanvas canvas = DrawnOnCanvas(*line);
     EXPECT_FALSE(canvas.IsBlank(150, 100));
     EXPECT_FALSE(canvas.IsBlank(150, 150));
     EXPECT_TRUE(canvas.IsBlank(180, 130));
@@ -61,7 +53,7 @@ TEST(PointListDrawingTest, FreehandLineDrawsWithoutPenWidthAndItsShadowBeside)
     line->shadowOn = 1;
     line->shadowDx = 0;
     line->shadowDy = 10;
-    const DrawingCanvas canvas = Drawn(*line);
+    const DrawingCanvas canvas = DrawnOnCanvas(*line);
     EXPECT_FALSE(canvas.IsBlank(150, 100));
     EXPECT_FALSE(canvas.IsBlank(150, 110));
     EXPECT_TRUE(canvas.IsBlank(150, 105));
@@ -71,7 +63,7 @@ TEST(PointListDrawingTest, HorizontalFreehandLineDrawsWithARectangleOfNoHeight)
 {
     auto line = WithPoints<CFreehandLine>({{100, 120}, {150, 120}, {220, 120}});
     line->penWidth = 2;
-    const DrawingCanvas canvas = Drawn(*line);
+    const DrawingCanvas canvas = DrawnOnCanvas(*line);
     EXPECT_FALSE(canvas.IsBlank(200, 120));
     EXPECT_EQ(line->GetRect(), Rect(100, 120, 220, 120));
 }
@@ -82,14 +74,14 @@ TEST(PointListDrawingTest, ClosedCurveLeavesItsClosingSideUnstroked)
     curve->noFill = 1;
     curve->penWidth = 2;
     curve->shadowOn = 0;
-    const DrawingCanvas outlined = Drawn(*curve);
+    const DrawingCanvas outlined = DrawnOnCanvas(*curve);
     EXPECT_FALSE(outlined.IsBlank(150, 100));
     EXPECT_FALSE(outlined.IsBlank(200, 150));
     EXPECT_TRUE(outlined.IsBlank(150, 150));
     EXPECT_TRUE(outlined.IsBlank(180, 120));
 
     curve->noFill = 0;
-    const DrawingCanvas filled = Drawn(*curve);
+    const DrawingCanvas filled = DrawnOnCanvas(*curve);
     EXPECT_FALSE(filled.IsBlank(180, 120));
     EXPECT_TRUE(filled.IsBlank(120, 180));
 }
@@ -102,7 +94,7 @@ TEST(PointListDrawingTest, ClosedCurveShadowOutlineIsClosed)
     curve->shadowOn = 1;
     curve->shadowDx = 0;
     curve->shadowDy = 40;
-    const DrawingCanvas canvas = Drawn(*curve);
+    const DrawingCanvas canvas = DrawnOnCanvas(*curve);
     // The closing side of the shadow runs from (200, 240) back to (100, 140).
     EXPECT_FALSE(canvas.IsBlank(150, 190));
     EXPECT_TRUE(canvas.IsBlank(150, 150));
@@ -114,7 +106,7 @@ TEST(PointListDrawingTest, ClosedCurveFillsSelfCrossingFiguresInAlternateMode)
     auto curve = WithPoints<CClosedCurve>({{150, 100}, {180, 190}, {105, 135}, {195, 135}, {120, 190}});
     curve->penWidth = 0;
     curve->fillPattern = 1;
-    const DrawingCanvas canvas = Drawn(*curve);
+    const DrawingCanvas canvas = DrawnOnCanvas(*curve);
     EXPECT_TRUE(canvas.IsBlank(150, 150));
     EXPECT_FALSE(canvas.IsBlank(150, 115));
 }
@@ -124,7 +116,7 @@ TEST(PointListDrawingTest, CellPlacementMovesThePointsForTheDrawingOnly)
     auto curve = WithPoints<CClosedCurve>({{100, 100}, {200, 100}, {200, 200}});
     curve->penWidth = 0;
     const CardLayout layout{1, 2, 0.0f, 0.0f, 0.0f, 0.0f, 350, 100};
-    const DrawingCanvas canvas = Drawn(*curve, layout);
+    const DrawingCanvas canvas = DrawnOnCanvas(*curve, layout);
     EXPECT_TRUE(canvas.IsBlank(180, 120));
     EXPECT_FALSE(canvas.IsBlank(180, 220));
     EXPECT_EQ(curve->Points().front(), (FloatPoint{100, 100}));

@@ -24,9 +24,7 @@ DrawingCanvas Drawn(const Maker& make, const Rect& box)
     element->fillColor = 0xFFFF0000;
     element->penWidth = 0;
     element->shadowOn = 0;
-    DrawingCanvas canvas(500, 400);
-    QPainter painter(&canvas.image);
-    element->Draw(painter);
+    const DrawingCanvas canvas = DrawnOnCanvas(*element);
     return canvas;
 }
 
@@ -135,10 +133,7 @@ TEST(ShapeOutlineTest, StarPointsStraightUpAndItsShadowLiesRightAndAbove)
     star.shadowDx = 20;
     star.shadowDy = 20;
     star.penWidth = 0;
-    DrawingCanvas canvas(500, 400);
-    QPainter painter(&canvas.image);
-    star.Draw(painter);
-    painter.end();
+    const DrawingCanvas canvas = DrawnOnCanvas(star);
     const QColor shadow(0x80, 0x80, 0x80, 128);
     // The shadow's upper tip, above the star's own; where a shadow below would put its lower tip.
     EXPECT_TRUE(ColorNear(canvas.At(170, 116), shadow, 2));
@@ -166,10 +161,7 @@ TEST(ShapeOutlineTest, SunRaysSpanTheirRadiusWhateverThePenWidth)
         SCOPED_TRACE(ray.penWidth);
         CShapeSun sun(ray.box.TopLeft(), ray.box.BottomRight());
         sun.penWidth = ray.penWidth;
-        DrawingCanvas canvas(500, 400);
-        QPainter painter(&canvas.image);
-        sun.Draw(painter);
-        painter.end();
+        const DrawingCanvas canvas = DrawnOnCanvas(sun);
         EXPECT_FALSE(canvas.IsBlank(ray.onRay.x(), ray.onRay.y()));
         for (const QPoint& point : ray.offRay)
             EXPECT_TRUE(canvas.IsBlank(point.x(), point.y())) << point.x() << ", " << point.y();
@@ -198,10 +190,7 @@ TEST(ShapeOutlineTest, LineRunsAlongTheEdgeOrDiagonalOfItsDirection)
         CLine element(Point(100, 100), Point(200, 160));
         element.lineDirection = line.direction;
         element.penWidth = 3;
-        DrawingCanvas canvas(500, 400);
-        QPainter painter(&canvas.image);
-        element.Draw(painter);
-        painter.end();
+        const DrawingCanvas canvas = DrawnOnCanvas(element);
         for (const QPoint& point : line.painted)
             EXPECT_FALSE(canvas.IsBlank(point.x(), point.y())) << point.x() << ", " << point.y();
         for (const QPoint& point : line.blank)
@@ -217,9 +206,7 @@ QImage DrawnLine(std::int32_t rotation, std::int32_t penWidth, std::int32_t shad
     line.penWidth = penWidth;
     line.shadowOn = shadowOn;
     line.fillPattern = 1;
-    DrawingCanvas canvas(500, 400);
-    QPainter painter(&canvas.image);
-    line.Draw(painter);
+    const DrawingCanvas canvas = DrawnOnCanvas(line);
     return canvas.image;
 }
 
@@ -239,10 +226,7 @@ TEST(ShapeOutlineTest, LineShadowIsTheLineMovedByTheShadowOffset)
     line.shadowOn = 1;
     line.shadowColor = 0x0000FF;
     line.shadowAlpha = 255;
-    DrawingCanvas canvas(500, 400);
-    QPainter painter(&canvas.image);
-    line.Draw(painter);
-    painter.end();
+    const DrawingCanvas canvas = DrawnOnCanvas(line);
     // From (L + 3, B + 3) to (R + 3, T + 3), under the line from (L, B) to (R, T).
     EXPECT_TRUE(ColorNear(canvas.At(153, 133), Qt::red, 60));
     EXPECT_TRUE(ColorNear(canvas.At(150, 130), Qt::black, 60));
@@ -257,10 +241,7 @@ TEST(ShapeOutlineTest, LineShadowKeepsTheLinesDashes)
     line.shadowOn = 1;
     line.shadowDx = 0;
     line.shadowDy = 10;
-    DrawingCanvas canvas(500, 400);
-    QPainter painter(&canvas.image);
-    line.Draw(painter);
-    painter.end();
+    const DrawingCanvas canvas = DrawnOnCanvas(line);
     int gaps = 0;
     for (int x = 100; x < 200; ++x)
         gaps += canvas.IsBlank(x, 110) ? 1 : 0;

@@ -16,7 +16,7 @@ std::unique_ptr<CText> Sample(const std::string& words)
     return text;
 }
 
-QImage Drawn(CText& text, QImage canvas = DrawingCanvas(500, 400).image)
+QImage Drawn(CText& text, QImage canvas = DrawingCanvas().image)
 {
     QPainter painter(&canvas);
     text.Draw(painter);
@@ -47,7 +47,7 @@ Ink InkOf(const QImage& image, int minimumAlpha = 128)
 TEST(TextDrawingTest, NewTextShowsNothingUntilWordsAreTyped)
 {
     CText text(Point(100, 100), Point(300, 180));
-    EXPECT_EQ(Drawn(text), DrawingCanvas(500, 400).image);
+    EXPECT_EQ(Drawn(text), DrawingCanvas().image);
     text.text = "Words";
     const Ink ink = InkOf(Drawn(text));
     EXPECT_GT(ink.pixels, 40);
@@ -262,7 +262,7 @@ TEST(TextDrawingTest, SizeOfNoPointsDrawsNothing)
     for (const std::int32_t height : {0, -12}) {
         auto text = Sample("Nothing");
         text->font.lfHeight = height;
-        EXPECT_EQ(Drawn(*text), DrawingCanvas(500, 400).image) << height;
+        EXPECT_EQ(Drawn(*text), DrawingCanvas().image) << height;
     }
 }
 
