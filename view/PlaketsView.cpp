@@ -1,6 +1,7 @@
 #include "view/PlaketsView.h"
 
 #include "document/PlaketsDoc.h"
+#include "elements/ElementType.h"
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
@@ -226,10 +227,43 @@ void CPlaketsView::OnDraw(QPainter& painter)
         painter.fillRect(FillArea(card), OpaqueColor(side));
 
         DrawCardFrame(painter);
+        DrawElements(painter);
     } catch (...) {
         // A failed paint leaves what was drawn; the next paint starts afresh.
     }
     UpdateStatusPanes(zoom);
+}
+
+QTransform CPlaketsView::CardTransform() const
+{
+    const Mapping m = CurrentMapping();
+    return QTransform(static_cast<double>(m.viewportX) / m.windowX, 0, 0,
+                      static_cast<double>(m.viewportY) / m.windowY, m.originX, m.originY);
+}
+
+void CPlaketsView::DrawElements(QPainter& painter)
+{
+    const QTransform transform = CardTransform();
+    for (const std::unique_ptr<CElement>& element : document->elements) {
+        if (element->side == document->currentSide) {
+            painter.save();
+            painter.setTransform(transform);
+            element->Draw(painter);
+            painter.restore();
+        }
+        // Grid, border and outline stay above a background picture.
+        if (element->typeCode == ElementType::BkgImage)
+            DrawCardFrame(painter);
+    }
+}
+
+void CPlaketsView::InvalidateElement(const CElement* element)
+{
+    Rect area = element->GetRect();
+    LogicalToDeviceRect(area);
+    // Widened for the outline, the handles and the shadow around the element.
+    viewport()->update(
+        QRect(QPoint(area.left - 4 - 7, area.top - 5 - 7), QPoint(area.right + 5 + 7, area.bottom + 4 + 7)));
 }
 
 void CPlaketsView::DrawCardFrame(QPainter& painter)
@@ -420,6 +454,8 @@ void CPlaketsView::TellRulers(bool horizontal, bool vertical)
 
 void CPlaketsView::mouseMoveEvent(QMouseEvent* event)
 {
+    // The arrow for selecting, the cross for every drawing tool.
+    viewport()->setCursor(document->currentTool == PointerTool ? Qt::ArrowCursor : Qt::CrossCursor);
     const QPoint pixel = event->position().toPoint();
     Point logical(pixel.x(), pixel.y());
     DeviceToLogicalPoint(logical);

@@ -7,9 +7,11 @@
 #include "framework/Rect.h"
 
 #include <QAbstractScrollArea>
+#include <QTransform>
 
 #include <cstdint>
 
+class CElement;
 class CPlaketsDoc;
 class IRuler;
 class QPainter;
@@ -78,6 +80,8 @@ public:
     // size, as the screen shows it.
     void OnDraw(QPainter& painter);
     QImage RenderViewport();
+    // Asks for a repaint of the element's place.
+    void InvalidateElement(const CElement* element);
 
     void SetZoom(float newZoom);
     void OnZoomIn();
@@ -129,6 +133,9 @@ private:
         std::int32_t originX, originY;     // minus the scroll position
     };
     Mapping CurrentMapping() const;
+    // Card units to viewport pixels, as the elements draw.
+    QTransform CardTransform() const;
+    void DrawElements(QPainter& painter);
     void DrawCardFrame(QPainter& painter);
     void DrawGrid(QPainter& painter, int left, int top, int right, int bottom);
     void StepZoom(float newZoom);

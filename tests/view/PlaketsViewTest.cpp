@@ -123,6 +123,34 @@ TEST_F(CardView, PaintsTheSideShownInItsColour)
     EXPECT_EQ(document.currentSide, 1);
 }
 
+TEST_F(CardView, DrawsTheElementsOfTheSideShownAtTheZoom)
+{
+    auto front = std::make_unique<CRectangle>(Point(100, 100), Point(200, 150));
+    front->side = 1;
+    front->fillColor = 0xFFFF0000;
+    auto back = std::make_unique<CRectangle>(Point(250, 100), Point(350, 150));
+    back->side = 2;
+    back->fillColor = 0xFF0000FF;
+    document.elements.push_back(std::move(front));
+    document.elements.push_back(std::move(back));
+    document.sideCount = 2;
+
+    view->SetZoom(1.0f);
+    QImage image = view->RenderViewport();
+    EXPECT_EQ(Pixel(image, 150, 125), Rgb(255, 0, 0));
+    EXPECT_EQ(Pixel(image, 300, 125), white);
+    view->SetZoom(2.0f);
+    image = view->RenderViewport();
+    EXPECT_EQ(Pixel(image, 390, 290), Rgb(255, 0, 0));
+    EXPECT_EQ(Pixel(image, 190, 290), white);
+
+    view->SetCurrentSide(2);
+    view->SetZoom(1.0f);
+    image = view->RenderViewport();
+    EXPECT_EQ(Pixel(image, 150, 125), white);
+    EXPECT_EQ(Pixel(image, 300, 125), Rgb(0, 0, 255));
+}
+
 TEST_F(CardView, ConvertsBetweenPixelsAndCardUnits)
 {
     struct Case
