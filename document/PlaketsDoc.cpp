@@ -78,6 +78,42 @@ private:
     std::function<void()> action;
 };
 
+// What each placeholder of a template stands for, in the order they are filled in.
+struct Placeholder
+{
+    std::string_view text;
+    UserProfile::Field field;
+};
+
+constexpr std::array<Placeholder, UserProfile::fieldCount> placeholders = {{
+    {"{{_COMPANY_}}", UserProfile::Company},
+    {"{{_NAME_}}", UserProfile::Name},
+    {"{{_TITLE_}}", UserProfile::Title},
+    {"{{_ADDRESS_}}", UserProfile::Address},
+    {"{{_CITY_}}", UserProfile::City},
+    {"{{_STATE_}}", UserProfile::State},
+    {"{{_ZIP_}}", UserProfile::Zip},
+    {"{{_COUNTRY_}}", UserProfile::Country},
+    {"{{_WORKPHONE_}}", UserProfile::WorkPhone},
+    {"{{_HOMEPHONE_}}", UserProfile::HomePhone},
+    {"{{_CELLPHONE_}}", UserProfile::CellPhone},
+    {"{{_FAX_}}", UserProfile::Fax},
+    {"{{_EMAIL_}}", UserProfile::Email},
+    {"{{_WEBSITE_}}", UserProfile::Website},
+    {"{{_COMPANYSLOGAN1_}}", UserProfile::CompanySlogan1},
+    {"{{_COMPANYSLOGAN2_}}", UserProfile::CompanySlogan2},
+    {"{{_CUSTOMFIELD1_}}", UserProfile::CustomField1},
+    {"{{_CUSTOMFIELD2_}}", UserProfile::CustomField2},
+    {"{{_WHATWEDO_}}", UserProfile::WhatWeDo},
+}};
+
+// Every occurrence, left to right; a value holding the placeholder is not filled again.
+void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
 } // namespace
 
 CPlaketsDoc::CPlaketsDoc()
@@ -262,6 +298,20 @@ void CPlaketsDoc::AssignTypeCode(CElement* element)
         return entry.className == className;
     });
     element->typeCode = found == typeCodes.end() ? ElementType::Base : found->typeCode;
+}
+
+void CPlaketsDoc::FillPlaceholders(CElement* element) const
+{
+    if (element->typeCode != ElementType::Text)
+        return;
+    for (const Placeholder& placeholder : placeholders) {
+        std::string value = profile[placeholder.field];
+        // A card without a work number shows the home number, else the mobile one.
+        if (placeholder.field == UserProfile::WorkPhone && value.empty())
+            value = profile[UserProfile::HomePhone].empty() ? profile[UserProfile::CellPhone]
+                                                            : profile[UserProfile::HomePhone];
+        ReplaceAll(element->text, placeholder.text, value);
+    }
 }
 
 bool CPlaketsDoc::HasBackground() const

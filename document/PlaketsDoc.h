@@ -40,6 +40,10 @@ public:
     // in the document, at the head of its elements in their order, however the writing ends.
     void SaveTemplate(const QString& path);
 
+    // Replaces the profile's placeholders ("{{_NAME_}}" ...) in a text element's text by the
+    // profile's values; other elements stay as they are.
+    void FillPlaceholders(CElement* element) const;
+
     // The element's type code from its class name; 99 for a plain CElement.
     static void AssignTypeCode(CElement* element);
     // Whether any element of either side is a background picture.
