@@ -4,13 +4,18 @@
 #include "document/CardFileTrailer.h"
 #include "elements/CardOrigin.h"
 #include "elements/ElementClasses.h"
+#include "elements/LoadImageFile.h"
 #include "framework/AppFolders.h"
 #include "framework/Archive.h"
 #include "framework/FileDialog.h"
+#include "framework/FileException.h"
 #include "framework/MessageBox.h"
 #include "framework/Settings.h"
 #include "framework/UserException.h"
 #include "framework/WaitCursor.h"
+
+#include <QFile>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -298,6 +303,43 @@ void CPlaketsDoc::AssignTypeCode(CElement* element)
         return entry.className == className;
     });
     element->typeCode = found == typeCodes.end() ? ElementType::Base : found->typeCode;
+}
+
+QImage CPlaketsDoc::PreviewTemplate(const QString& templatePath, const QString& backgroundPath)
+{
+    if (!templatePath.isEmpty()) {
+        QFile file(templatePath);
+        if (!file.open(QIODevice::ReadOnly))
+            throw CFileException::FromDevice(file);
+        CArchive archive(file, CArchive::Mode::load);
+        try {
+            Serialize(archive);
+        } catch (const CUserException&) {
+            // The header was refused and the user told; the preview shows the card as it was.
+        }
+        ShiftElements(elements, -CardOrigin.x, -CardOrigin.y);
+        for (const auto& element : elements)
+            FillPlaceholders(element.get());
+    }
+
+    QImage picture(cardWidth, cardHeight, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    if (!backgroundPath.isEmpty()) {
+        const QImage background = LoadImageFile(backgroundPath);
+        if (!background.isNull()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(0, 0, cardWidth, cardHeight), background);
+        }
+    }
+    if (!templatePath.isEmpty()) {
+        for (const auto& element : elements) {
+            if (element->side == currentSide)
+                element->Draw(painter);
+        }
+    }
+    painter.end();
+    return picture;
 }
 
 void CPlaketsDoc::FillPlaceholders(CElement* element) const

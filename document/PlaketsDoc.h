@@ -6,6 +6,9 @@
 #include "elements/ElementType.h"
 #include "framework/Colors.h"
 
+#include <QImage>
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +42,14 @@ public:
     // Writes the card as a template: the card file without its background pictures, which stay
     // in the document, at the head of its elements in their order, however the writing ends.
     void SaveTemplate(const QString& path);
+
+    // The new-card dialog's picture of a template, made on a fresh document: the card on white,
+    // the background picture (when a path is given) stretched over it, and the front's elements
+    // of the template (when a path is given) with the profile filled in, at one card unit per
+    // pixel. The document keeps the template's card size and its elements, moved to
+    // card-relative coordinates. A template that cannot be read throws; one whose header is
+    // refused, after telling the user, leaves the card as it was.
+    QImage PreviewTemplate(const QString& templatePath, const QString& backgroundPath);
 
     // Replaces the profile's placeholders ("{{_NAME_}}" ...) in a text element's text by the
     // profile's values; other elements stay as they are.
