@@ -65,4 +65,9 @@ TEST(ReferenceCardTest, TextAndPoints)
     ExpectLooksLikeReference(RenderCard(TextAndPointsCard()), "text-and-points");
 }
 
+TEST(ReferenceCardTest, EveryKind)
+{
+    ExpectLooksLikeReference(RenderCard(EveryKindCard()), "every-kind");
+}
+
 } // namespace

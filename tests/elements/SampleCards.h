@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -156,5 +158,33 @@ inline ElementPtrs TextAndPointsCard()
     for (const Point& point :
          {Point(300, 140), Point(350, 130), Point(340, 190), Point(310, 175), Point(290, 195)})
         curve.AddPoint(point);
+    return card;
+}
+
+// Every element kind on one card, the background first, the shapes cycling through every fill
+// pattern group: solid, hatch, linear gradient, bell blend and path gradient.
+inline ElementPtrs EveryKindCard()
+{
+    ElementPtrs card;
+    std::vector<ElementKind> kinds = AllElementKinds();
+    const auto background = std::find_if(
+        kinds.begin(), kinds.end(), [](const ElementKind& kind) { return kind.className == "CBkgImage"; });
+    card.push_back(background->make(Point(0, 0), Point(sampleCardWidth, sampleCardHeight)));
+    kinds.erase(background);
+    const std::int32_t patterns[] = {1, 11, 25, 32, 42, 20, 36, 29, 37, 3};
+    int cell = 0;
+    for (const ElementKind& kind : kinds) {
+        const int left = 58 + (cell % 5) * 68;
+        const int top = 56 + (cell / 5) * 50;
+        std::unique_ptr<CElement> element = kind.make(Point(left, top), Point(left + 50, top + 34));
+        element->side = 1;
+        element->fillPattern = patterns[cell % std::size(patterns)];
+        element->shadowOn = cell % 3 == 0 ? 1 : 0;
+        element->text = kind.className;
+        for (int step = 0; step <= 10; ++step)
+            element->AddPoint(Point(left + step * 5, top + 17 + ((step % 2) * 2 - 1) * 15));
+        card.push_back(std::move(element));
+        ++cell;
+    }
     return card;
 }
