@@ -6,6 +6,7 @@
 #include "FSMDictionary.h"
 #include "ICandidates.h"
 #include "IDestructible.h"
+#include "ISpellCheck.h"
 #include "LexaBaseException.h"
 #include "LexaException.h"
 #include "LexaFileException.h"
@@ -15,6 +16,12 @@
 #include "WordwardenExport.h"
 
 namespace NsLexaSDK {
+
+// Loads the word database of the folder that holds config.dat. Never null: failures throw.
+WW_API IDestructible* LoadWordwardenDB(const char* path);
+
+// A new checker over a database from LoadWordwardenDB. Never null: failures throw.
+WW_API ISpellCheck* CreateWordwarden(IDestructible* db, int flags);
 
 // Writes "Wordwarden: ...", the base component's version and the first line of the database's
 // version.txt, one per line, into buffer when it is longer than the text. Always true.

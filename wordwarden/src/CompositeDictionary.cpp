@@ -65,6 +65,13 @@ int CCompositeDictionary::GetTransitions(const StateT<2>& state, char* labels, i
     if (!labels || len <= 0) {
         return 0;
     }
+    const bool firstLive = members[0] && state.ptr[0];
+    const bool secondLive = members[1] && state.ptr[1];
+    if (firstLive != secondLive) {
+        // One member alone: its labels as they are.
+        const std::size_t i = firstLive ? 0 : 1;
+        return members[i]->GetTransitions(state.ptr[i], labels, len);
+    }
     bool listed[256] = {};
     int written = 0;
     for (std::size_t i = 0; i < members.size() && written < len; ++i) {

@@ -33,7 +33,7 @@ struct StateLayout
     bool HasAddends() const { return !(flags & CDfaImage::NoAddends); }
 };
 
-StateLayout LayoutOf(const unsigned char* state)
+inline StateLayout LayoutOf(const unsigned char* state)
 {
     StateLayout layout;
     layout.flags = state[0];
@@ -155,26 +155,30 @@ bool CDfaImage::Validate() const
 
 CDfaImage::Transition CDfaImage::Find(const unsigned char* state, unsigned char c) const
 {
-    const StateLayout layout = LayoutOf(state);
-    const unsigned char* entries = state + layout.entries;
+    const unsigned char flags = state[0];
+    const unsigned char* at = state + ((flags & Final) ? 5 : 1);
+    const int count = *at++;
+    const bool addends = !(flags & NoAddends);
     Transition found;
-    if (layout.IsList()) {
-        for (int n = 0; n < layout.count; ++n) {
-            const unsigned char* entry = entries + static_cast<std::size_t>(n) * layout.entrySize;
+    if (flags & ListForm) {
+        const std::size_t entrySize = addends ? 9 : 5;
+        for (const unsigned char* entry = at; entry < at + static_cast<std::size_t>(count) * entrySize;
+             entry += entrySize) {
             if (entry[0] == c) {
                 found.target = ReadInt32(entry + 1);
-                found.addend = layout.HasAddends() ? ReadInt32(entry + 5) : 0;
+                found.addend = addends ? ReadInt32(entry + 5) : 0;
                 return found;
             }
         }
         return found;
     }
-    if (c < layout.firstLabel || c > layout.firstLabel + layout.count - 1) {
+    const int slotIndex = c - *at++;
+    if (slotIndex < 0 || slotIndex >= count) {
         return found;
     }
-    const unsigned char* slot = entries + static_cast<std::size_t>(c - layout.firstLabel) * layout.entrySize;
+    const unsigned char* slot = at + static_cast<std::size_t>(slotIndex) * (addends ? 8 : 4);
     found.target = ReadInt32(slot);
-    if (found.target != -1 && layout.HasAddends()) {
+    if (found.target != -1 && addends) {
         found.addend = ReadInt32(slot + 4);
     }
     return found;

@@ -67,14 +67,12 @@ bool CFSMDictionary::CheckEnding(const void* state, const char* text, int len) c
     if (!state) {
         return false;
     }
-    for (int n = 0; n < len; ++n) {
-        if (!text) {
-            return false;
-        }
-        Next(state, text[n]);
-        if (!state) {
-            return false;
-        }
+    if (len > 0 && !text) {
+        return false;
+    }
+    int sum = 0;
+    for (int n = 0; n < len && state; ++n) {
+        image->Step(state, text[n], sum);
     }
     return CDfaImage::IsFinal(state);
 }

@@ -54,6 +54,11 @@ CMistyperDB::CMistyperDB(const char* path)
         inSection = ReadSection(stream, line, file);
     }
     stream.Close();
+    for (int table = 0; table < TableCount; ++table) {
+        const auto first = tables.begin() + static_cast<std::ptrdiff_t>(table * CellCount);
+        highest[static_cast<std::size_t>(table)] =
+            *std::max_element(first, first + static_cast<std::ptrdiff_t>(CellCount));
+    }
 }
 
 bool CMistyperDB::ReadSection(CCryptoStream& stream, std::string& line, const std::string& path)

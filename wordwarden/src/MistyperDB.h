@@ -33,6 +33,8 @@ public:
         return tables[static_cast<std::size_t>(table) * CellCount + x * 256u + y];
     }
     bool IsActive(int table) const { return Cell(table, 0, 0) != InactiveMark; }
+    // The highest cell of a table.
+    unsigned char Highest(int table) const { return highest[static_cast<std::size_t>(table)]; }
 
 private:
     struct Header
@@ -52,6 +54,7 @@ private:
     }
 
     std::vector<unsigned char> tables;
+    std::array<unsigned char, TableCount> highest{};
 };
 
 } // namespace NsLexaSDK

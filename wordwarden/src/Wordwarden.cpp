@@ -1,6 +1,10 @@
 #include "Wordwarden.h"
 
+#include "ExceptionBoundary.h"
 #include "LexaConfigLoader.h"
+#include "SpellCheck.h"
+#include "SpellerDB.h"
+#include "ThrowSite.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,6 +41,20 @@ std::string ResolveDatabaseDir(const char* path)
 }
 
 } // namespace
+
+IDestructible* LoadWordwardenDB(const char* path)
+{
+    return RunInBoundary(Module::Wordwarden, __LINE__, [&]() -> IDestructible* {
+        const std::string folder = ResolveDatabaseDir(path);
+        return new CSpellerDB(folder.c_str());
+    });
+}
+
+ISpellCheck* CreateWordwarden(IDestructible* db, int flags)
+{
+    return RunInBoundary(Module::Wordwarden, __LINE__,
+                         [&]() -> ISpellCheck* { return new CSpellCheck(db, flags); });
+}
 
 bool GetWordwardenVersion(char* buffer, int length, const char* path)
 {

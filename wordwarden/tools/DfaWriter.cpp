@@ -47,7 +47,7 @@ Plan PlanState(const DfaState& state)
         plan.range = true;
         break;
     case DfaState::Layout::Smallest:
-        plan.range = rangeBytes < listBytes;
+        plan.range = rangeBytes <= listBytes * 4;
         break;
     }
     if (plan.range) {

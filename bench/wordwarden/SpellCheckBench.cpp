@@ -1,0 +1,183 @@
+// The checker on the shipped database, asked as the program asks, and Debian's hunspell with its
+// en_US dictionary on the same words in the same run.
+#include "Wordwarden.h"
+
+#include <benchmark/benchmark.h>
+
+#include <hunspell.hxx>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace NsLexaSDK;
+using Clock = std::chrono::steady_clock;
+
+const std::string Database = QUILL_PROGRAM_DIR "/LDB";
+const std::string HunspellAffix = "/usr/share/hunspell/en_US.aff";
+const std::string HunspellWords = "/usr/share/hunspell/en_US.dic";
+constexpr int Shown = 15;
+
+std::vector<std::string> Misspellings()
+{
+    std::vector<std::string> words;
+    std::ifstream in(QUILL_SOURCE_DIR "/data/wordwarden/misspellings.txt");
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t tab = line.find('\t');
+        if (!line.empty() && line[0] != '#' && tab != std::string::npos) {
+            words.push_back(line.substr(0, tab));
+        }
+    }
+    return words;
+}
+
+std::string Capitalised(std::string word)
+{
+    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') {
+        word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    }
+    return word;
+}
+
+// One request of the program: a checker, the three case forms, then the suggestions.
+int Request(IDestructible* db, const std::string& word)
+{
+    ISpellCheck* checker = CreateWordwarden(db, 0);
+    ICandidates* list = nullptr;
+    int shown = 0;
+    bool known = false;
+    for (const std::string& form : {word, Capitalised(word), word}) {
+        known = checker->Check(form.c_str(), &list) == CHECK_KNOWN;
+        list->Destroy();
+        if (known) {
+            break;
+        }
+    }
+    if (!known) {
+        checker->Check(word.c_str(), &list);
+        for (int n = 0; n < list->Count() && n < Shown; ++n) {
+            shown += list->Get(static_cast<unsigned>(n), nullptr) != nullptr;
+        }
+        list->Destroy();
+    }
+    checker->Destroy();
+    return shown;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+void BM_LoadDatabase(benchmark::State& state)
+{
+    for (auto _ : state) {
+        LoadWordwardenDB(Database.c_str())->Destroy();
+    }
+}
+BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_CheckKnownWord(benchmark::State& state)
+{
+    IDestructible* db = LoadWordwardenDB(Database.c_str());
+    ISpellCheck* checker = CreateWordwarden(db, 0);
+    const char* words[] = {"business", "card", "telephone", "the", "professional", "street", "design", "quality"};
+    std::size_t at = 0;
+    for (auto _ : state) {
+        ICandidates* list = nullptr;
+        benchmark::DoNotOptimize(checker->Check(words[at++ % 8], &list));
+        list->Destroy();
+    }
+    checker->Destroy();
+    db->Destroy();
+}
+BENCHMARK(BM_CheckKnownWord);
+
+// Every misspelling of the development set once per iteration; the counters give the spread of
+// single requests.
+void BM_SuggestionRequest(benchmark::State& state)
+{
+    IDestructible* db = LoadWordwardenDB(Database.c_str());
+    const std::vector<std::string> words = Misspellings();
+    std::vector<double> micros;
+    for (auto _ : state) {
+        for (const std::string& word : words) {
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(Request(db, word));
+            micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        }
+    }
+    db->Destroy();
+    state.counters["p50_us"] = Percentile(micros, 0.50);
+    state.counters["p95_us"] = Percentile(micros, 0.95);
+    state.counters["max_us"] = Percentile(micros, 1.0);
+    state.counters["words"] = static_cast<double>(words.size());
+}
+BENCHMARK(BM_SuggestionRequest)->Unit(benchmark::kMillisecond);
+
+// Both engines on the same words in the same run: known-word checks and suggestion requests.
+void BM_CompareWithHunspell(benchmark::State& state)
+{
+    IDestructible* db = LoadWordwardenDB(Database.c_str());
+    Hunspell hunspell(HunspellAffix.c_str(), HunspellWords.c_str());
+    const std::vector<std::string> misspelt = Misspellings();
+    const std::vector<std::string> known = {"business", "card", "telephone", "the", "professional", "street"};
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    double oursKnown = 0;
+    double theirsKnown = 0;
+    for (auto _ : state) {
+        ISpellCheck* checker = CreateWordwarden(db, 0);
+        auto start = Clock::now();
+        for (int round = 0; round < 100; ++round) {
+            for (const std::string& word : known) {
+                ICandidates* list = nullptr;
+                checker->Check(word.c_str(), &list);
+                list->Destroy();
+            }
+        }
+        oursKnown += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / (100.0 * 6);
+        checker->Destroy();
+        start = Clock::now();
+        for (int round = 0; round < 100; ++round) {
+            for (const std::string& word : known) {
+                benchmark::DoNotOptimize(hunspell.spell(word));
+            }
+        }
+        theirsKnown += std::chrono::duration<double, std::nano>(Clock::now() - start).count() / (100.0 * 6);
+        for (const std::string& word : misspelt) {
+            start = Clock::now();
+            benchmark::DoNotOptimize(Request(db, word));
+            ours.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            start = Clock::now();
+            if (!hunspell.spell(word)) {
+                benchmark::DoNotOptimize(hunspell.suggest(word));
+            }
+            theirs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        }
+    }
+    db->Destroy();
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["known_ns_ww"] = oursKnown / iterations;
+    state.counters["known_ns_hunspell"] = theirsKnown / iterations;
+    state.counters["suggest_p50_us_ww"] = Percentile(ours, 0.5);
+    state.counters["suggest_p50_us_hunspell"] = Percentile(theirs, 0.5);
+    state.counters["suggest_p95_us_ww"] = Percentile(ours, 0.95);
+    state.counters["suggest_p95_us_hunspell"] = Percentile(theirs, 0.95);
+    double sumOurs = 0;
+    double sumTheirs = 0;
+    for (std::size_t n = 0; n < ours.size(); ++n) {
+        sumOurs += ours[n];
+        sumTheirs += theirs[n];
+    }
+    state.counters["suggest_ratio_hunspell_over_ww"] = sumOurs > 0 ? sumTheirs / sumOurs : 0;
+    state.counters["known_ratio_hunspell_over_ww"] = oursKnown > 0 ? theirsKnown / oursKnown : 0;
+}
+BENCHMARK(BM_CompareWithHunspell)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CandidateGenerator.h"
+
+#include <vector>
+
+namespace NsLexaSDK {
+
+class CMistyperDB;
+
+// Suggestions by typing errors: swaps, inserts, skips and changes weighted by the typing tables.
+class CMistyperGenerator : public CCandidateGenerator
+{
+public:
+    explicit CMistyperGenerator(const CMistyperDB* tables);
+
+    void Walk(GeneratorState* state) override;
+    double BestPercentage() const override { return bestPercentage; }
+
+private:
+    // The labels that leave the dictionary state at the position, read once for all edits there.
+    struct Labels
+    {
+        char text[256];
+        int count = 0;
+    };
+    using EditOperation = void (CMistyperGenerator::*)(GeneratorState* state, const Labels& labels) const;
+
+    void EditSwap(GeneratorState* state, const Labels& labels) const;
+    void EditInsert(GeneratorState* state, const Labels& labels) const;
+    void EditSkip(GeneratorState* state, const Labels& labels) const;
+    void EditChange(GeneratorState* state, const Labels& labels) const;
+    double EditWeight(const GeneratorState* state, int table, unsigned char a, unsigned char b) const;
+    void Trace(const char* edit, const GeneratorState* state) const;
+
+    const CMistyperDB* tables;
+    std::vector<EditOperation> operations;
+    double bestPercentage = 0.0;
+};
+
+} // namespace NsLexaSDK

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace NsLexaSDK::Tools {
+
+// Writes a word database folder ("LDB"): config.dat naming the sub-folder "Wordwarden", which holds
+// words.bin, soundex.bin, soundex2.bin, the enciphered errorfreq.conf_c, speller.cfg, version.txt and
+// user.src (created empty once, never overwritten: it holds the user's words).
+class CDatabaseBuilder
+{
+public:
+    static constexpr const char* SubFolder = "Wordwarden";
+
+    struct Sources
+    {
+        std::string scowlFolder; // the SCOWL lists
+        int maxLevel = 60;
+        std::string dataFolder; // spelling.rules, errorfreq.conf, speller.cfg, version.txt
+    };
+
+    static void Build(const Sources& sources, const std::string& output);
+};
+
+} // namespace NsLexaSDK::Tools

@@ -1,0 +1,35 @@
+// wwbuild: compiles the word database folder from the SCOWL lists and the readable sources.
+#include "DatabaseBuilder.h"
+
+#include <boost/program_options.hpp>
+
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    namespace po = boost::program_options;
+    NsLexaSDK::Tools::CDatabaseBuilder::Sources sources;
+    std::string output;
+    po::options_description options("wwbuild options");
+    options.add_options()("help", "this text")("scowl", po::value(&sources.scowlFolder)->required(),
+                                               "folder of the SCOWL word lists")(
+        "max-level", po::value(&sources.maxLevel)->default_value(60), "largest SCOWL size level taken")(
+        "data", po::value(&sources.dataFolder)->required(),
+        "folder of spelling.rules, errorfreq.conf, speller.cfg and version.txt")(
+        "output", po::value(&output)->required(), "the database folder to write (LDB)");
+    try {
+        po::variables_map values;
+        po::store(po::parse_command_line(argc, argv, options), values);
+        if (values.count("help")) {
+            std::cout << options;
+            return 0;
+        }
+        po::notify(values);
+        NsLexaSDK::Tools::CDatabaseBuilder::Build(sources, output);
+    } catch (const std::exception& e) {
+        std::cerr << "wwbuild: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
