@@ -4,11 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <hunspell.hxx>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <hunspell.hxx>
 #include <string>
 #include <vector>
 
@@ -71,7 +70,8 @@ int Request(IDestructible* db, const std::string& word)
 double Percentile(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+    return values.empty() ? 0.0
+                          : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
 void BM_LoadDatabase(benchmark::State& state)
@@ -86,7 +86,8 @@ void BM_CheckKnownWord(benchmark::State& state)
 {
     IDestructible* db = LoadWordwardenDB(Database.c_str());
     ISpellCheck* checker = CreateWordwarden(db, 0);
-    const char* words[] = {"business", "card", "telephone", "the", "professional", "street", "design", "quality"};
+    const char* words[] = {"business",     "card",   "telephone", "the",
+                           "professional", "street", "design",    "quality"};
     std::size_t at = 0;
     for (auto _ : state) {
         ICandidates* list = nullptr;

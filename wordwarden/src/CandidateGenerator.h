@@ -13,9 +13,9 @@ class CCandidateGenerator : public ICandidateGenerator
 {
 public:
     // No chain is longer than this, whatever the configuration asks.
-    static constexpr int MaxChainEdits = 5;
+    static constexpr int MaxChainEdits = 4;
     // Bound on the deeper searches of one request.
-    static constexpr long MaxDescents = 2000000;
+    static constexpr long MaxDescents = 20000;
 
     void Generate(const GenerateParams* params, CCandidates* candidates) override;
     virtual void Walk(GeneratorState* state) = 0;
@@ -32,7 +32,10 @@ protected:
                             int rest);
     // Whether a chain may go one edit deeper from an edit of this weight; counts the descent.
     static bool MayDescend(GeneratorState* state, double weight);
-    static bool Passes(const GeneratorState* state, double weight) { return weight + 1e-6 >= state->minimumWeight; }
+    static bool Passes(const GeneratorState* state, double weight)
+    {
+        return weight + 1e-6 >= state->minimumWeight;
+    }
     static bool IsLive(const StateT<2>& state) { return state.ptr[0] || state.ptr[1]; }
 
 private:

@@ -56,7 +56,8 @@ void CMistyperGenerator::Walk(GeneratorState* state)
         if (state->position >= static_cast<int>(state->word.size())) {
             break;
         }
-        state->dictionary->Next(&state->dictionaryState, state->word[static_cast<std::size_t>(state->position)]);
+        state->dictionary->Next(&state->dictionaryState,
+                                state->word[static_cast<std::size_t>(state->position)]);
         ++state->position;
     }
     state->position = callerPosition;
@@ -105,7 +106,8 @@ void CMistyperGenerator::EditInsert(GeneratorState* state, const Labels& labels)
     }
     const unsigned char before = p == length ? '$' : At(state->word, p);
     for (int n = 0; n < labels.count; ++n) {
-        const double weight = EditWeight(state, CMistyperDB::Insert, before, static_cast<unsigned char>(labels.text[n]));
+        const double weight =
+            EditWeight(state, CMistyperDB::Insert, before, static_cast<unsigned char>(labels.text[n]));
         if (!Passes(state, weight)) {
             continue;
         }
@@ -145,7 +147,8 @@ void CMistyperGenerator::EditChange(GeneratorState* state, const Labels& labels)
     }
     const unsigned char current = At(state->word, p);
     for (int n = 0; n < labels.count; ++n) {
-        const double weight = EditWeight(state, CMistyperDB::Change, current, static_cast<unsigned char>(labels.text[n]));
+        const double weight =
+            EditWeight(state, CMistyperDB::Change, current, static_cast<unsigned char>(labels.text[n]));
         if (!Passes(state, weight)) {
             continue;
         }

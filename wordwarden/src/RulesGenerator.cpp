@@ -183,7 +183,8 @@ bool CRulesGenerator::MatchRule(const GeneratorState* state, const Span& span, i
     }
     for (std::size_t k = 0; k < span.text.size(); ++k) {
         const int at = span.start + static_cast<int>(k);
-        const char c = at < length ? CarryCase(word[static_cast<std::size_t>(at)], span.text[k]) : span.text[k];
+        const char c =
+            at < length ? CarryCase(word[static_cast<std::size_t>(at)], span.text[k]) : span.text[k];
         state->dictionary->Next(&walk, c);
         if (!IsLive(walk)) {
             return false;

@@ -55,9 +55,9 @@ void CSoundexDB::ReadRules(const std::string& path)
         !in.read(reinterpret_cast<char*>(countBytes), sizeof countBytes)) {
         Refuse(path);
     }
-    const auto count = static_cast<std::int32_t>(std::uint32_t(countBytes[0]) | std::uint32_t(countBytes[1]) << 8 |
-                                                 std::uint32_t(countBytes[2]) << 16 |
-                                                 std::uint32_t(countBytes[3]) << 24);
+    const auto count =
+        static_cast<std::int32_t>(std::uint32_t(countBytes[0]) | std::uint32_t(countBytes[1]) << 8 |
+                                  std::uint32_t(countBytes[2]) << 16 | std::uint32_t(countBytes[3]) << 24);
     // The count must fit the bytes that follow before room is made for it.
     if (count <= 0 || count > (fileSize - 12) / SmallestRecord) {
         Refuse(path);
@@ -125,7 +125,8 @@ bool CSoundexDB::GroupsAreSound() const
 
 bool CSoundexDB::SpansFit(int rule, int patternLength, bool anchoredStart, bool anchoredEnd, int depth) const
 {
-    if (rule < 0 || static_cast<std::size_t>(rule) >= rules.size() || depth > static_cast<int>(rules.size())) {
+    if (rule < 0 || static_cast<std::size_t>(rule) >= rules.size() ||
+        depth > static_cast<int>(rules.size())) {
         return false;
     }
     const SoundexRule& record = rules[static_cast<std::size_t>(rule)];

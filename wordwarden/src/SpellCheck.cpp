@@ -49,7 +49,8 @@ bool IsSymbol(unsigned char c)
 
 bool IsAllUpper(const std::string& word)
 {
-    return std::all_of(word.begin(), word.end(), [](char c) { return IsUpper(static_cast<unsigned char>(c)); });
+    return std::all_of(word.begin(), word.end(),
+                       [](char c) { return IsUpper(static_cast<unsigned char>(c)); });
 }
 
 void CheckMode(int mode)
@@ -120,7 +121,8 @@ void CSpellCheck::Init(IDestructible* db, int flags)
                     throw CLexaException("Invalid configuration file", LEXA_SITE(Module::SpellCheck));
                 }
                 for (std::size_t n = 0; n < rows.size(); n += 3) {
-                    limits.try_emplace(rows[n], LimitEntry{rows[n + 1], static_cast<unsigned char>(rows[n + 2])});
+                    limits.try_emplace(rows[n],
+                                       LimitEntry{rows[n + 1], static_cast<unsigned char>(rows[n + 2])});
                 }
             }
         }

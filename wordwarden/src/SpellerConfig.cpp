@@ -17,13 +17,13 @@ CSpellerConfig::CSpellerConfig(const char* path)
         return;
     }
     po::options_description options;
-    options.add_options()("ERROR", po::value<Configuration::CVecInt>()
-                                       ->multitoken()
-                                       ->default_value(Configuration::CVecInt{{252, 2}}, "252 2"))(
+    options.add_options()("ERROR", po::value<Configuration::CVecInt>()->multitoken()->default_value(
+                                       Configuration::CVecInt{{252, 2}}, "252 2"))(
         "MISTYPER", po::value<std::string>()->default_value("YES"))(
         "SOUNDEX", po::value<std::string>()->default_value("YES"))(
         "USERDICTIONARY", po::value<std::string>()->default_value("YES"))(
-        "LDB", po::value<std::string>()->default_value("./LDB"))("SUGGEST", po::value<int>()->default_value(50));
+        "LDB", po::value<std::string>()->default_value("./LDB"))("SUGGEST",
+                                                                 po::value<int>()->default_value(50));
     po::variables_map parsed;
     po::store(po::parse_config_file(in, options, false), parsed);
     po::notify(parsed);

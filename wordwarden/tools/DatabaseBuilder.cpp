@@ -61,8 +61,9 @@ void CDatabaseBuilder::Build(const Sources& sources, const std::string& output)
     if (!fs::exists(folder / "user.src")) {
         WriteText(folder / "user.src", "");
     }
-    WriteText(root / "config.dat", std::string("# The word database lives in this sub-folder.\nWORDWARDEN_SUBDIR=./") +
-                                       SubFolder + "\n");
+    WriteText(root / "config.dat",
+              std::string("# The word database lives in this sub-folder.\nWORDWARDEN_SUBDIR=./") + SubFolder +
+                  "\n");
 }
 
 } // namespace NsLexaSDK::Tools

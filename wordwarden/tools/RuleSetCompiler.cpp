@@ -16,7 +16,8 @@ namespace {
     throw std::invalid_argument("spelling rules, line " + std::to_string(number) + ": " + why);
 }
 
-void PutRecord(std::string& out, unsigned char start, unsigned char end, unsigned char weight, const std::string& text)
+void PutRecord(std::string& out, unsigned char start, unsigned char end, unsigned char weight,
+               const std::string& text)
 {
     out += static_cast<char>(start);
     out += static_cast<char>(end);

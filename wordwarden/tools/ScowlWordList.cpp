@@ -8,9 +8,9 @@
 namespace NsLexaSDK::Tools {
 
 const std::vector<std::string> CScowlWordList::Categories = {
-    "english-words",        "american-words",        "english-upper",        "american-upper",
-    "english-proper-names", "american-proper-names", "english-contractions", "english-abbreviations",
-    "american-abbreviations",
+    "english-words",        "american-words",        "english-upper",
+    "american-upper",       "english-proper-names",  "american-proper-names",
+    "english-contractions", "english-abbreviations", "american-abbreviations",
 };
 
 bool CScowlWordList::ToCodePage(const std::string& utf8, std::string& text)
@@ -38,7 +38,8 @@ void CScowlWordList::Read(const std::string& folder, int maxLevel)
     bool any = false;
     for (const std::string& category : Categories) {
         for (int level = 0; level <= maxLevel; ++level) {
-            const std::filesystem::path path = std::filesystem::path(folder) / (category + "." + std::to_string(level));
+            const std::filesystem::path path =
+                std::filesystem::path(folder) / (category + "." + std::to_string(level));
             std::ifstream in(path);
             if (!in) {
                 continue;
@@ -50,7 +51,8 @@ void CScowlWordList::Read(const std::string& folder, int maxLevel)
                 if (!line.empty() && line.back() == '\r') {
                     line.pop_back();
                 }
-                if (line.empty() || line.find_first_of(" \t") != std::string::npos || !ToCodePage(line, word)) {
+                if (line.empty() || line.find_first_of(" \t") != std::string::npos ||
+                    !ToCodePage(line, word)) {
                     continue;
                 }
                 std::int32_t& value = words[word];

@@ -109,7 +109,8 @@ int main(int argc, char** argv)
             shown += rank < suggestions.size();
             if (showMisses && rank != 0) {
                 std::cout << typed << " -> " << intended << ": "
-                          << (rank < suggestions.size() ? "rank " + std::to_string(rank + 1) : "not shown") << ";";
+                          << (rank < suggestions.size() ? "rank " + std::to_string(rank + 1) : "not shown")
+                          << ";";
                 for (std::size_t n = 0; n < suggestions.size() && n < 5; ++n) {
                     std::cout << ' ' << suggestions[n];
                 }
