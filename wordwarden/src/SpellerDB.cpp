@@ -37,7 +37,7 @@ void CSpellerDB::LoadDictionaries(const std::string& folder)
         Put(SlotUser, new CUserDictionary((folder + SlotFiles[SlotUser]).c_str()));
     } catch (const std::exception&) {
         // A standard failure in the user list only costs the user list.
-        if (slots.is_null(SlotWords)) {
+        if (!slots[SlotWords]) {
             throw;
         }
     }
@@ -48,8 +48,8 @@ void CSpellerDB::LoadDictionaries(const std::string& folder)
 
 CSpellerDB::~CSpellerDB()
 {
-    for (std::size_t slot = 0; slot < SlotCount; ++slot) {
-        slots.replace(slot, nullptr);
+    for (auto& slot : slots) {
+        slot.reset();
     }
 }
 
@@ -60,8 +60,7 @@ void CSpellerDB::Destroy()
 
 void CSpellerDB::Put(int slot, IDBComponent* component)
 {
-    std::unique_ptr<IDBComponent> owned(component);
-    slots.replace(static_cast<std::size_t>(slot), owned.release());
+    slots[static_cast<std::size_t>(slot)].reset(component);
 }
 
 const IDBComponent* CSpellerDB::GetComponent(int slot) const
@@ -69,11 +68,10 @@ const IDBComponent* CSpellerDB::GetComponent(int slot) const
     if (slot < 0 || slot >= SlotCount) {
         return nullptr;
     }
-    if (slot == SlotDictionary && slots.is_null(SlotDictionary)) {
+    if (slot == SlotDictionary && !slots[SlotDictionary]) {
         slot = SlotWords;
     }
-    const auto index = static_cast<std::size_t>(slot);
-    return slots.is_null(index) ? nullptr : &slots[index];
+    return slots[static_cast<std::size_t>(slot)].get();
 }
 
 } // namespace NsLexaSDK

@@ -3,8 +3,9 @@
 #include "IDBComponent.h"
 #include "IDestructible.h"
 
-#include <boost/ptr_container/nullable.hpp>
-#include <boost/ptr_container/ptr_array.hpp>
+#include <array>
+#include <memory>
+#include <string>
 
 namespace NsLexaSDK {
 
@@ -42,7 +43,9 @@ private:
     void Put(int slot, IDBComponent* component);
     void LoadDictionaries(const std::string& folder);
 
-    boost::ptr_array<boost::nullable<IDBComponent>, SlotCount> slots;
+    // Owning slots, each possibly empty. (Boost's nullable pointer array binds references to its
+    // empty slots when destroyed, which is undefined behaviour.)
+    std::array<std::unique_ptr<IDBComponent>, SlotCount> slots;
 };
 
 } // namespace NsLexaSDK

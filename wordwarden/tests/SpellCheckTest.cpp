@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 using namespace NsLexaSDK;
@@ -351,4 +352,37 @@ TEST(SpellCheckConfigTest, NoConfigurationMakesASearchRunAway)
     EXPECT_EQ(CHECK_UNKNOWN, outcome.result);
     EXPECT_FALSE(outcome.words.empty());
     EXPECT_EQ(CCandidateGenerator::MaxDescents, checker.Generator()->LastDescents()) << "the bound ended it";
+}
+
+TEST(TypingEditTest, EditsLookPastTheEndsOfTheWord)
+{
+    const struct
+    {
+        const char* name;
+        std::string tables;
+        const char* typed;
+        int weight; // of "the"; 0: not suggested
+    } cases[] = {
+        {"skip of the first character", "@skip\ndefault = 10\n^ x = 90\n", "xthe", 90},
+        {"skip of the last character", "@skip\ndefault = 10\nx $ = 85\n", "thex", 85},
+        {"skip takes the larger side", "@skip\ndefault = 10\nx h = 70\nt x = 75\n", "txhe", 75},
+        {"insert at the end", "@insert\ndefault = 10\n$ e = 80\n", "th", 80},
+        {"insert before a character", "@insert\ndefault = 10\ne h = 65\n", "te", 65},
+        {"change weighs the typed against the meant", "@change\ndefault = 10\nq e = 70\n", "thq", 70},
+        {"swap of the last two", "@swap\ndefault = 10\ne h = 60\n", "teh", 60},
+        {"inactive tables make nothing", "@swap\nactive = NO\ndefault = 90\n", "teh", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureParts parts;
+        parts.errorfreq = c.tables;
+        const FixtureDatabase fixture(parts);
+        CSpellerDB db(fixture.Folder().c_str());
+        CSpellCheck checker(&db, NO_SOUNDEX | NO_CONFIG);
+        checker.SetEditLimit(LIMIT_VALUE, 1);
+        checker.SetWeightLimit(LIMIT_VALUE, 20);
+        const Outcome outcome = CheckWith(checker, c.typed);
+        const auto the = std::find(outcome.words.begin(), outcome.words.end(), "the");
+        EXPECT_EQ(c.weight, the == outcome.words.end() ? 0 : outcome.weights[the - outcome.words.begin()]);
+    }
 }
