@@ -12,6 +12,8 @@ public:
     FixtureDatabaseFolder()
     {
         const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "database";
-        std::filesystem::copy(source, Path(), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(source, Path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
     }
 };

@@ -5,6 +5,7 @@
 #include "MergeSort.h"
 #include "ThrowSite.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -57,6 +58,25 @@ const char* CCandidates::Get(unsigned int index, char* weight) const
     });
 }
 
+CCandidates::CandidateEntry* CCandidates::Find(const std::string& word)
+{
+    if (entries.size() < IndexFrom) {
+        for (CandidateEntry& entry : entries) {
+            if (entry.word == word) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+    if (indexOfWord.empty()) {
+        for (std::size_t n = 0; n < entries.size(); ++n) {
+            indexOfWord.emplace(entries[n].word, n);
+        }
+    }
+    const auto found = indexOfWord.find(word);
+    return found == indexOfWord.end() ? nullptr : &entries[found->second];
+}
+
 void CCandidates::Add(const char* word, double weight)
 {
     RunInBoundary(Module::Candidate, __LINE__, [&] {
@@ -64,19 +84,14 @@ void CCandidates::Add(const char* word, double weight)
             return;
         }
         const int value = dictionary ? dictionary->FindWord(word) : 0;
-        const auto [found, added] = indexOfWord.try_emplace(word, entries.size());
-        if (!added) {
-            CandidateEntry& entry = entries[found->second];
-            if (entry.weight < weight) {
-                entry.weight = weight;
-            }
+        const std::string text = word;
+        if (CandidateEntry* entry = Find(text)) {
+            entry->weight = std::max(entry->weight, weight);
             return;
         }
-        try {
-            entries.push_back({word, weight, value});
-        } catch (...) {
-            indexOfWord.erase(found);
-            throw;
+        entries.push_back({text, weight, value});
+        if (!indexOfWord.empty()) {
+            indexOfWord.emplace(text, entries.size() - 1);
         }
     });
 }
@@ -85,9 +100,6 @@ void CCandidates::Sort()
 {
     MergeSort(entries, CompareCandidates);
     indexOfWord.clear();
-    for (std::size_t n = 0; n < entries.size(); ++n) {
-        indexOfWord.emplace(entries[n].word, n);
-    }
 }
 
 bool CCandidates::CompareCandidates(const CandidateEntry& a, const CandidateEntry& b)

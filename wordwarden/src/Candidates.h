@@ -40,6 +40,12 @@ public:
     static char ReportedWeight(double weight);
 
 private:
+    // Short lists are searched entry by entry; longer ones through an index of their words, built
+    // when a list grows past this and dropped by Sort, so handed-out lists stay small to copy.
+    static constexpr std::size_t IndexFrom = 16;
+
+    CandidateEntry* Find(const std::string& word);
+
     std::vector<CandidateEntry> entries;
     std::unordered_map<std::string, std::size_t> indexOfWord;
     const IDictionary* dictionary;
