@@ -2,7 +2,6 @@
 
 #include "IDictionary.h"
 #include "MistyperDB.h"
-#include "TypingEdit.h"
 #include "Wordwarden.h"
 
 #include <algorithm>
@@ -105,17 +104,23 @@ void CMistyperGenerator::EditInsert(GeneratorState* state, const Labels& labels)
         return;
     }
     const unsigned char before = p == length ? '$' : At(state->word, p);
+    EditWithEachLabel(state, labels, CMistyperDB::Insert, before, TypingEdit::Insert, p, "insert");
+}
+
+void CMistyperGenerator::EditWithEachLabel(GeneratorState* state, const Labels& labels, int table,
+                                           unsigned char from, TypingEdit::Kind kind, int rest,
+                                           const char* name) const
+{
     for (int n = 0; n < labels.count; ++n) {
-        const double weight =
-            EditWeight(state, CMistyperDB::Insert, before, static_cast<unsigned char>(labels.text[n]));
+        const double weight = EditWeight(state, table, from, static_cast<unsigned char>(labels.text[n]));
         if (!Passes(state, weight)) {
             continue;
         }
-        Trace("insert", state);
+        Trace(name, state);
         StateT<2> prepared = state->dictionaryState;
         state->dictionary->Next(&prepared, labels.text[n]);
-        TypingEdit edit{TypingEdit::Insert, p, labels.text[n]};
-        TryComplete(state, weight, edit, prepared, p);
+        TypingEdit edit{kind, state->position, labels.text[n]};
+        TryComplete(state, weight, edit, prepared, rest);
     }
 }
 
@@ -145,19 +150,8 @@ void CMistyperGenerator::EditChange(GeneratorState* state, const Labels& labels)
     if (p >= static_cast<int>(state->word.size())) {
         return;
     }
-    const unsigned char current = At(state->word, p);
-    for (int n = 0; n < labels.count; ++n) {
-        const double weight =
-            EditWeight(state, CMistyperDB::Change, current, static_cast<unsigned char>(labels.text[n]));
-        if (!Passes(state, weight)) {
-            continue;
-        }
-        Trace("change", state);
-        StateT<2> prepared = state->dictionaryState;
-        state->dictionary->Next(&prepared, labels.text[n]);
-        TypingEdit edit{TypingEdit::Change, p, labels.text[n]};
-        TryComplete(state, weight, edit, prepared, p + 1);
-    }
+    EditWithEachLabel(state, labels, CMistyperDB::Change, At(state->word, p), TypingEdit::Change, p + 1,
+                      "change");
 }
 
 } // namespace NsLexaSDK

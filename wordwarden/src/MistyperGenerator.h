@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CandidateGenerator.h"
+#include "TypingEdit.h"
 
 #include <vector>
 
@@ -30,6 +31,9 @@ private:
     void EditInsert(GeneratorState* state, const Labels& labels) const;
     void EditSkip(GeneratorState* state, const Labels& labels) const;
     void EditChange(GeneratorState* state, const Labels& labels) const;
+    // An insert or change of each label that leaves the state, weighted by cell [from][label].
+    void EditWithEachLabel(GeneratorState* state, const Labels& labels, int table, unsigned char from,
+                           TypingEdit::Kind kind, int rest, const char* name) const;
     double EditWeight(const GeneratorState* state, int table, unsigned char a, unsigned char b) const;
     void Trace(const char* edit, const GeneratorState* state) const;
 

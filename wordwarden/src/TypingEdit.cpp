@@ -31,14 +31,13 @@ void TypingEdit::Undo(std::string& word)
     case Skip:
         word.insert(at, 1, character);
         break;
-    case Swap:
-        std::swap(word[at], word[at + 1]);
-        break;
-    case Change:
-        std::swap(word[at], character);
-        break;
     case Insert:
         word.erase(at, 1);
+        break;
+    case Swap:
+    case Change:
+        // Both exchange two characters, so doing them again undoes them.
+        Apply(word);
         break;
     }
 }

@@ -208,16 +208,10 @@ TEST_F(GroupRuleTest, MembersKeepTheWordsWeight)
     EXPECT_EQ((std::vector<int>{85, 60}), outcome.weights) << "not multiplied by the group's 255";
 }
 
-class LimitRowsTest : public SpellCheckTest
+TEST(LimitRowsTest, RowsCoverTheLengthsUpToTheirKey)
 {
-protected:
-    LimitRowsTest()
-        : SpellCheckTest(WithConfig("ERROR = 4 1 70 252 2 50\n"))
-    {}
-};
-
-TEST_F(LimitRowsTest, RowsCoverTheLengthsUpToTheirKey)
-{
+    const FixtureDatabase fixture(WithConfig("ERROR = 4 1 70 252 2 50\n"));
+    CSpellerDB db(fixture.Folder().c_str());
     CSpellCheck checker(&db, 0);
     const struct
     {
@@ -248,17 +242,11 @@ TEST_F(LimitRowsTest, RowsCoverTheLengthsUpToTheirKey)
     EXPECT_THROW(checker.SetWeightLimit(-1, 1), CLexaException);
 }
 
-class OneRowTest : public SpellCheckTest
+TEST(LimitRowsTest, TheLastRowCoversLongerWords)
 {
-protected:
-    OneRowTest()
-        : SpellCheckTest(WithConfig("ERROR = 4 1 70\n"))
-    {}
-};
-
-TEST_F(OneRowTest, TheLastRowCoversLongerWords)
-{
-    CSpellCheck checker(&db, 0);
+    const FixtureDatabase fixture(WithConfig("ERROR = 4 1 70\n"));
+    CSpellerDB db(fixture.Folder().c_str());
+    const CSpellCheck checker(&db, 0);
     EXPECT_EQ(1, checker.GetEditLimitFor(30));
     EXPECT_EQ(70, checker.GetWeightLimitFor(30));
 }

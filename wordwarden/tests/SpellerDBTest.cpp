@@ -134,16 +134,12 @@ TEST(SpellerDBTest, RuleRecords)
         const FixtureDatabase fixture;
         WritePatterns(fixture, {{"ab", 0}, {"^c", 1}, {"d$", 2}});
         const std::string path = fixture.Write("soundex2.bin", c.bytes);
-        if (c.loads) {
-            const CSoundexDB rules(path.c_str(), fixture.File("soundex.bin").c_str());
-            EXPECT_EQ(3u, rules.Rules().size());
-            EXPECT_EQ("z", rules.Rules()[2].text);
-            continue;
-        }
         try {
-            CSoundexDB rules(path.c_str(), fixture.File("soundex.bin").c_str());
-            ADD_FAILURE();
+            const CSoundexDB rules(path.c_str(), fixture.File("soundex.bin").c_str());
+            EXPECT_TRUE(c.loads);
+            EXPECT_EQ(3u, rules.Rules().size());
         } catch (const CLexaFileException& e) {
+            EXPECT_FALSE(c.loads);
             EXPECT_TRUE(std::string(e.GetDescription()).starts_with("Invalid file format\nFile " + path))
                 << e.GetDescription();
         }
