@@ -1,7 +1,13 @@
 #include "elements/BkgImage.h"
 
+#include "elements/CardOrigin.h"
+#include "elements/CellOffset.h"
 #include "elements/PicturePixels.h"
 #include "framework/Archive.h"
+
+#include <QPainter>
+
+#include <cstdint>
 
 const CRuntimeClass CBkgImage::runtimeClass = CRuntimeClass::Of<CBkgImage>("CBkgImage");
 
@@ -24,4 +30,16 @@ void CBkgImage::Serialize(CArchive& archive)
         PicturePixels::Store(archive, picture);
     else
         picture = PicturePixels::Load(archive);
+}
+
+void CBkgImage::DrawInCell(QPainter& painter, const CardLayout& layout)
+{
+    const QPointF corner = CellOffset(layout) + CardOrigin.ToQPointF();
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // 64 bits: the edges of a stored rectangle may lie far apart.
+    const QSizeF size(double(std::int64_t(rect.right) - rect.left),
+                      double(std::int64_t(rect.bottom) - rect.top));
+    painter.drawImage(QRectF(corner, size), picture);
+    painter.restore();
 }

@@ -20,6 +20,9 @@ public:
     std::unique_ptr<CElement> Clone() const override;
     // The base record followed by the pixels.
     void Serialize(CArchive& archive) override;
+    // The picture stretched to the rectangle's size at the corner of the card's cell, with no
+    // opacity, rotation, shadow or outline.
+    void DrawInCell(QPainter& painter, const CardLayout& layout) override;
 
     QImage picture; // Format_ARGB32
 };

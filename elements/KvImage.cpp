@@ -1,15 +1,20 @@
 #include "elements/KvImage.h"
 
 #include "elements/CommonLib.h"
+#include "elements/DrawingPipeline.h"
+#include "elements/FillShape.h"
 #include "elements/ImageEffectId.h"
 #include "elements/ImageEffectParams.h"
 #include "elements/ImageProcessor.h"
+#include "elements/OutlinePen.h"
 #include "elements/PicturePixels.h"
 #include "framework/Archive.h"
 #include "framework/ClassicRandom.h"
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
 
 #include <array>
@@ -155,6 +160,23 @@ void CKvImage::Serialize(CArchive& archive)
     } else {
         SetPicture(PicturePixels::Load(archive));
     }
+}
+
+void CKvImage::DrawInCell(QPainter& painter, const CardLayout& layout)
+{
+    const DrawingPipeline drawing(*this, painter, layout);
+    fillPattern = FillPattern::Solid;
+    const QRectF& box = drawing.Rect();
+    if (noFill == 0 && shadowOn != 0)
+        painter.fillRect(box.translated(drawing.ShadowOffset()), drawing.ShadowColor());
+    if (penWidth > 0) {
+        QPainterPath outline;
+        outline.addRect(box);
+        // One unit wider than the pen of the shapes: the picture covers the inner half.
+        painter.strokePath(outline, OutlinePen(ArgbToQColor(lineColor), penWidth + 1, dashStyle));
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(box, picture);
 }
 
 void CKvImage::ApplyEffect(int effectId, const ImageEffectParams& params)

@@ -1,0 +1,136 @@
+#include "elements/BkgImage.h"
+#include "elements/FillShape.h"
+#include "elements/KvImage.h"
+#include "tests/elements/DrawingCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Red, green / blue, white: each quarter of a stretched drawing shows one colour.
+QImage Quarters()
+{
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 255, 0));
+    image.setPixel(0, 1, qRgb(0, 0, 255));
+    image.setPixel(1, 1, qRgb(255, 255, 255));
+    return image;
+}
+
+// A picture of the quarters in the box (100, 100) to (180, 140).
+void MakeQuarterPicture(CKvImage& picture)
+{
+    picture.SetPicture(Quarters());
+    picture.rect = Rect(100, 100, 180, 140);
+}
+
+} // namespace
+
+TEST(PictureDrawingTest, PictureIsStretchedIntoItsBox)
+{
+    CKvImage picture;
+    MakeQuarterPicture(picture);
+    const DrawingCanvas canvas = DrawnOnCanvas(picture);
+    EXPECT_TRUE(ColorNear(canvas.At(110, 105), Qt::red));
+    EXPECT_TRUE(ColorNear(canvas.At(170, 105), Qt::green));
+    EXPECT_TRUE(ColorNear(canvas.At(110, 135), Qt::blue));
+    EXPECT_TRUE(ColorNear(canvas.At(170, 135), Qt::white));
+    EXPECT_TRUE(canvas.IsBlank(98, 120));
+    EXPECT_TRUE(canvas.IsBlank(182, 120));
+    EXPECT_EQ(FillPattern::Solid, picture.fillPattern);
+}
+
+TEST(PictureDrawingTest, ShadowFillsTheOffsetBoxUnlessThePictureIsUnfilled)
+{
+    const QColor shadow(0x40, 0x50, 0x60, 0xFF);
+    for (std::int32_t noFill : {0, 1}) {
+        CKvImage picture;
+        MakeQuarterPicture(picture);
+        picture.shadowOn = 1;
+        picture.shadowColor = MakeColorRef(0x40, 0x50, 0x60);
+        picture.shadowAlpha = 0xFF;
+        picture.shadowDx = 6;
+        picture.shadowDy = 4;
+        picture.noFill = noFill;
+        const DrawingCanvas canvas = DrawnOnCanvas(picture);
+        if (noFill == 0) {
+            EXPECT_TRUE(ColorNear(canvas.At(183, 142), shadow));
+            EXPECT_TRUE(canvas.IsBlank(187, 142));
+        } else {
+            EXPECT_TRUE(canvas.IsBlank(183, 142));
+        }
+        EXPECT_TRUE(ColorNear(canvas.At(170, 135), Qt::white)) << "the picture lies over its shadow";
+    }
+}
+
+TEST(PictureDrawingTest, OutlineIsOneUnitWiderThanThePenAndUnderThePicture)
+{
+    CKvImage picture;
+    MakeQuarterPicture(picture);
+    picture.lineColor = 0xFF000000;
+    picture.penWidth = 5; // drawn 6 wide: 3 units outside the box
+    const DrawingCanvas canvas = DrawnOnCanvas(picture);
+    EXPECT_TRUE(ColorNear(canvas.At(97, 120), Qt::black));
+    EXPECT_TRUE(ColorNear(canvas.At(182, 120), Qt::black));
+    EXPECT_TRUE(canvas.IsBlank(96, 120));
+    EXPECT_TRUE(ColorNear(canvas.At(101, 105), Qt::red));
+}
+
+TEST(PictureDrawingTest, OpacityOfThePixelsShowsAndTheColoursTakeIt)
+{
+    CKvImage picture;
+    MakeQuarterPicture(picture);
+    picture.opacity = 128;
+    picture.ApplyOpacity();
+    picture.penWidth = 2;
+    const DrawingCanvas canvas = DrawnOnCanvas(picture);
+    EXPECT_NEAR(128, canvas.At(110, 105).alpha(), 2);
+    EXPECT_EQ(128, ArgbAlpha(picture.lineColor));
+    EXPECT_NEAR(128, canvas.At(99, 120).alpha(), 2);
+}
+
+TEST(PictureDrawingTest, PictureTurnsAboutItsCentreInItsCell)
+{
+    CKvImage picture;
+    MakeQuarterPicture(picture);
+    picture.rotation = 90;
+    DrawingCanvas canvas(500, 400);
+    QPainter painter(&canvas.image);
+    const QTransform before = painter.transform();
+    picture.DrawInCell(painter, CardLayout{2, 1, 0.0f, 0.0f, 0.0f, 0.0f, 200, 100});
+    EXPECT_EQ(before, painter.transform());
+    painter.end();
+
+    // Moved one card (200) to the right and stood on end about (340, 120), counter-clockwise as
+    // seen: the red top-left quarter comes to the bottom left.
+    EXPECT_TRUE(canvas.IsBlank(310, 120));
+    EXPECT_TRUE(ColorNear(canvas.At(330, 150), Qt::red));
+    EXPECT_TRUE(ColorNear(canvas.At(330, 90), Qt::green));
+    EXPECT_TRUE(ColorNear(canvas.At(350, 150), Qt::blue));
+}
+
+TEST(PictureDrawingTest, BackgroundLiesAtTheCardCornerOfItsCellWhateverItsPosition)
+{
+    CBkgImage background(Quarters(), 200, 100);
+    background.MoveTo(30, 40, 230, 140); // only the size counts
+    background.rotation = 45;
+    background.shadowOn = 1;
+    background.penWidth = 4;
+    background.opacity = 10;
+    DrawingCanvas canvas(700, 500);
+    QPainter painter(&canvas.image);
+    background.DrawInCell(painter, CardLayout{2, 2, 0.5f, 0.25f, 0.29f, 0.1f, 300, 150});
+    EXPECT_EQ(QTransform(), painter.transform());
+    painter.end();
+
+    // x = (300 + 10) + 50 + 50 = 410, y = (150 + 28) + 25 + 50 = 253.
+    EXPECT_TRUE(canvas.IsBlank(408, 300));
+    EXPECT_TRUE(canvas.IsBlank(450, 251));
+    EXPECT_TRUE(ColorNear(canvas.At(412, 256), Qt::red));
+    EXPECT_TRUE(ColorNear(canvas.At(608, 256), Qt::green));
+    EXPECT_TRUE(ColorNear(canvas.At(412, 350), Qt::blue));
+    EXPECT_TRUE(ColorNear(canvas.At(608, 350), Qt::white));
+    EXPECT_TRUE(canvas.IsBlank(612, 300));
+    EXPECT_TRUE(canvas.IsBlank(500, 355));
+}
