@@ -1,6 +1,7 @@
 #include "elements/LoadImageFile.h"
 
 #include "elements/PicturePixels.h"
+#include "tests/elements/PictureSamples.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -50,16 +51,6 @@ protected:
     QTemporaryDir folder;
 };
 
-QImage FourColours()
-{
-    QImage image(2, 2, QImage::Format_RGB32);
-    image.setPixel(0, 0, qRgb(255, 0, 0));
-    image.setPixel(1, 0, qRgb(0, 255, 0));
-    image.setPixel(0, 1, qRgb(0, 0, 255));
-    image.setPixel(1, 1, qRgb(255, 255, 255));
-    return image;
-}
-
 bool Near(QRgb a, QRgb b, int tolerance)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
@@ -71,12 +62,13 @@ bool Near(QRgb a, QRgb b, int tolerance)
 TEST_F(LoadImageFileTest, DecodesEveryLosslessFormatExactly)
 {
     for (const char* format : {"bmp", "png", "tiff"}) {
-        const QImage loaded = LoadImageFile(Write(format, FourColours(), format));
+        const QImage loaded = LoadImageFile(Write(format, QuarterColours(QImage::Format_RGB32), format));
         ASSERT_FALSE(loaded.isNull()) << format;
         EXPECT_EQ(QSize(2, 2), loaded.size()) << format;
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 2; ++x)
-                EXPECT_EQ(FourColours().pixel(x, y), loaded.pixel(x, y)) << format << " " << x << "," << y;
+                EXPECT_EQ(QuarterColours(QImage::Format_RGB32).pixel(x, y), loaded.pixel(x, y))
+                    << format << " " << x << "," << y;
     }
 }
 
@@ -102,14 +94,14 @@ TEST_F(LoadImageFileTest, DecodesGifWithItsTransparentColour)
 
 TEST_F(LoadImageFileTest, TellsTheFormatByContentNotByName)
 {
-    const QString png = Write("real.png", FourColours(), "png");
+    const QString png = Write("real.png", QuarterColours(QImage::Format_RGB32), "png");
     const QImage loaded = LoadImageFile(Write("named.jpg", BytesOf(png)));
-    EXPECT_EQ(FourColours().pixel(1, 0), loaded.pixel(1, 0));
+    EXPECT_EQ(QuarterColours(QImage::Format_RGB32).pixel(1, 0), loaded.pixel(1, 0));
 }
 
 TEST_F(LoadImageFileTest, RefusesWhatCannotBeReadOrDecoded)
 {
-    const QByteArray png = BytesOf(Write("whole.png", FourColours(), "png"));
+    const QByteArray png = BytesOf(Write("whole.png", QuarterColours(QImage::Format_RGB32), "png"));
     const struct
     {
         const char* what;

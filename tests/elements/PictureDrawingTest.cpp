@@ -2,26 +2,16 @@
 #include "elements/FillShape.h"
 #include "elements/KvImage.h"
 #include "tests/elements/DrawingCanvas.h"
+#include "tests/elements/PictureSamples.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Red, green / blue, white: each quarter of a stretched drawing shows one colour.
-QImage Quarters()
-{
-    QImage image(2, 2, QImage::Format_ARGB32);
-    image.setPixel(0, 0, qRgb(255, 0, 0));
-    image.setPixel(1, 0, qRgb(0, 255, 0));
-    image.setPixel(0, 1, qRgb(0, 0, 255));
-    image.setPixel(1, 1, qRgb(255, 255, 255));
-    return image;
-}
-
 // A picture of the quarters in the box (100, 100) to (180, 140).
 void MakeQuarterPicture(CKvImage& picture)
 {
-    picture.SetPicture(Quarters());
+    picture.SetPicture(QuarterColours());
     picture.rect = Rect(100, 100, 180, 140);
 }
 
@@ -112,7 +102,7 @@ TEST(PictureDrawingTest, PictureTurnsAboutItsCentreInItsCell)
 
 TEST(PictureDrawingTest, BackgroundLiesAtTheCardCornerOfItsCellWhateverItsPosition)
 {
-    CBkgImage background(Quarters(), 200, 100);
+    CBkgImage background(QuarterColours(), 200, 100);
     background.MoveTo(30, 40, 230, 140); // only the size counts
     background.rotation = 45;
     background.shadowOn = 1;
