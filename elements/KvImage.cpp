@@ -18,6 +18,7 @@
 #include <QTransform>
 
 #include <array>
+#include <limits>
 #include <new>
 #include <utility>
 
@@ -173,7 +174,9 @@ void CKvImage::DrawInCell(QPainter& painter, const CardLayout& layout)
         QPainterPath outline;
         outline.addRect(box);
         // One unit wider than the pen of the shapes: the picture covers the inner half.
-        painter.strokePath(outline, OutlinePen(ArgbToQColor(lineColor), penWidth + 1, dashStyle));
+        const std::int32_t width =
+            penWidth < std::numeric_limits<std::int32_t>::max() ? penWidth + 1 : penWidth;
+        painter.strokePath(outline, OutlinePen(ArgbToQColor(lineColor), width, dashStyle));
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(box, picture);
