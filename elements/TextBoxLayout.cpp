@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t nearAlignment = 0;
 constexpr std::int32_t centreAlignment = 1;
 constexpr std::int32_t farAlignment = 2;
 // Where a box side sets no limit, lines are laid out this long.
@@ -25,7 +24,8 @@ QString WithLineSeparators(QString text)
     return text;
 }
 
-// Where a piece of the given length starts inside the given room.
+// Where a piece of the given length starts inside the given room; near (0) and any unknown value
+// start at the beginning.
 qreal Offset(std::int32_t alignment, qreal room, qreal length)
 {
     switch (alignment) {
