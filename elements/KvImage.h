@@ -30,7 +30,8 @@ public:
     // A picture with its top-left corner at from, as large as its pixels or, when that does not fit
     // the card with 10 units to spare, shrunk by a fifth as often as needed. With colourKey the
     // element holds a copy of source in which insertColorKey is transparent white; otherwise it
-    // holds source itself.
+    // holds source itself. Callers refuse sources with a side above PicturePixels::maxSide, which a
+    // card file could not be read back with (LoadImageFile never gives one).
     CKvImage(const Point& from, const QImage& source, std::int32_t cardWidth, std::int32_t cardHeight,
              bool colourKey);
 
