@@ -280,6 +280,15 @@ bool CPlaketsDoc::DoSave(const QString& path, bool replace)
     return true;
 }
 
+QImage CPlaketsDoc::LoadOrSaveTemplate(const QString& templatePath, const QString& backgroundPath,
+                                       bool preview)
+{
+    if (preview)
+        return PreviewTemplate(templatePath, backgroundPath);
+    SaveTemplate(templatePath);
+    return QImage();
+}
+
 void CPlaketsDoc::SaveTemplate(const QString& path)
 {
     ElementList backgrounds;

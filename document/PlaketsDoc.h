@@ -39,17 +39,18 @@ public:
     // Save (replace) or save a copy; without a path, the Save As dialog asks for one. A failed
     // save leaves the file on disk as it was.
     bool DoSave(const QString& path, bool replace) override;
-    // Writes the card as a template: the card file without its background pictures, which stay
-    // in the document, at the head of its elements in their order, however the writing ends.
-    void SaveTemplate(const QString& path);
-
-    // The new-card dialog's picture of a template, made on a fresh document: the card on white,
-    // the background picture (when a path is given) stretched over it, and the front's elements
-    // of the template (when a path is given) with the profile filled in, at one card unit per
-    // pixel. The document keeps the template's card size and its elements, moved to
+    // Without preview: writes the card to templatePath as a template (the card file without its
+    // background pictures, which stay in the document, at the head of its elements in their
+    // order, however the writing ends) and returns no picture.
+    //
+    // With preview, on a fresh document: the new-card dialog's picture of a template: the card on
+    // white, the background picture (when a path is given) stretched over it, and the front's
+    // elements of the template (when a path is given) with the profile filled in, at one card
+    // unit per pixel. The document keeps the template's card size and its elements, moved to
     // card-relative coordinates. A template that cannot be read throws; one whose header is
     // refused, after telling the user, leaves the card as it was.
-    QImage PreviewTemplate(const QString& templatePath, const QString& backgroundPath);
+    virtual QImage LoadOrSaveTemplate(const QString& templatePath, const QString& backgroundPath,
+                                      bool preview);
 
     // Replaces the profile's placeholders ("{{_NAME_}}" ...) in a text element's text by the
     // profile's values; other elements stay as they are.
@@ -81,6 +82,8 @@ public:
     std::int32_t currentSide = 1; // 1 front, 2 back
 
 private:
+    void SaveTemplate(const QString& path);
+    QImage PreviewTemplate(const QString& templatePath, const QString& backgroundPath);
     void StoreCard(CArchive& archive);
     void LoadCard(CArchive& archive);
     // Moves every element by (dx, dy), keeping sizes; files hold card-relative coordinates.

@@ -309,7 +309,7 @@ TEST_F(CardFileTest, TemplateLeavesTheBackgroundsOutAndPutsThemBack)
     document.elements.push_back(std::move(back));
 
     const QString path = PathOf(QStringLiteral("card.qlt"));
-    document.SaveTemplate(path);
+    document.LoadOrSaveTemplate(path, QString(), false);
     const QByteArray saved = ReadFile(path);
     EXPECT_FALSE(saved.contains("CBkgImage"));
     const auto read = Open(saved);
@@ -327,6 +327,8 @@ TEST_F(CardFileTest, TemplateLeavesTheBackgroundsOutAndPutsThemBack)
     };
     expectBackgroundsFirst();
 
-    EXPECT_THROW(document.SaveTemplate(PathOf(QStringLiteral("no such folder/card.qlt"))), CException);
+    EXPECT_THROW(
+        document.LoadOrSaveTemplate(PathOf(QStringLiteral("no such folder/card.qlt")), QString(), false),
+        CException);
     expectBackgroundsFirst();
 }

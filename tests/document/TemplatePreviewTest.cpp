@@ -29,7 +29,7 @@ protected:
         source.elements.push_back(std::move(text));
         source.elements.push_back(Square(0xFF0000FF, 2));
         const QString path = PathOf(QStringLiteral("card.qlt"));
-        source.SaveTemplate(path);
+        source.LoadOrSaveTemplate(path, QString(), false);
         return path;
     }
 
@@ -60,7 +60,7 @@ TEST_F(TemplatePreviewTest, DrawsTheFrontOfTheTemplateAtItsCardSize)
 {
     CPlaketsDoc document;
     document.profile[UserProfile::Name] = "Ada Lovelace";
-    const QImage preview = document.PreviewTemplate(SavedTemplate(), QString());
+    const QImage preview = document.LoadOrSaveTemplate(SavedTemplate(), QString(), true);
     ASSERT_EQ(preview.size(), QSize(300, 150));
     EXPECT_EQ(document.cardWidth, 300);
     EXPECT_EQ(document.cardHeight, 150);
@@ -81,7 +81,7 @@ TEST_F(TemplatePreviewTest, DrawsTheFrontOfTheTemplateAtItsCardSize)
 TEST_F(TemplatePreviewTest, StretchesTheBackgroundUnderTheElements)
 {
     CPlaketsDoc document;
-    const QImage preview = document.PreviewTemplate(SavedTemplate(), SavedBackground());
+    const QImage preview = document.LoadOrSaveTemplate(SavedTemplate(), SavedBackground(), true);
     EXPECT_EQ(preview.pixelColor(35, 25), QColor(Qt::red));
     EXPECT_EQ(preview.pixelColor(290, 10), QColor(Qt::green));
     EXPECT_EQ(preview.pixelColor(10, 140), QColor(Qt::blue));
@@ -91,22 +91,24 @@ TEST_F(TemplatePreviewTest, StretchesTheBackgroundUnderTheElements)
 TEST_F(TemplatePreviewTest, BackgroundAloneOnTheDefaultCard)
 {
     CPlaketsDoc document;
-    const QImage preview = document.PreviewTemplate(QString(), SavedBackground());
+    const QImage preview = document.LoadOrSaveTemplate(QString(), SavedBackground(), true);
     ASSERT_EQ(preview.size(), QSize(350, 200));
     EXPECT_EQ(preview.pixelColor(340, 10), QColor(Qt::green));
 
-    const QImage blank = CPlaketsDoc().PreviewTemplate(QString(), PathOf(QStringLiteral("missing.png")));
+    const QImage blank =
+        CPlaketsDoc().LoadOrSaveTemplate(QString(), PathOf(QStringLiteral("missing.png")), true);
     EXPECT_EQ(blank.pixelColor(340, 10), QColor(Qt::white));
 }
 
 TEST_F(TemplatePreviewTest, MissingTemplateThrowsAndARefusedOneShowsTheCardAsItWas)
 {
     CPlaketsDoc document;
-    EXPECT_THROW(document.PreviewTemplate(PathOf(QStringLiteral("missing.qlt")), QString()), CException);
+    EXPECT_THROW(document.LoadOrSaveTemplate(PathOf(QStringLiteral("missing.qlt")), QString(), true),
+                 CException);
 
     const QString refused =
         WriteFile(QStringLiteral("picture.qlt"), CardBytes::CurrentHeader(400, 1, "png").Bytes());
-    const QImage preview = document.PreviewTemplate(refused, SavedBackground());
+    const QImage preview = document.LoadOrSaveTemplate(refused, SavedBackground(), true);
     ASSERT_EQ(preview.size(), QSize(350, 200));
     EXPECT_EQ(preview.pixelColor(340, 10), QColor(Qt::green));
     EXPECT_EQ(messages.Calls().size(), 1u);
