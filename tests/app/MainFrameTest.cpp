@@ -5,6 +5,7 @@
 #include "app/PropFrame.h"
 #include "document/PlaketsDoc.h"
 #include "framework/CommandIds.h"
+#include "tests/app/NoCommands.h"
 #include "tests/support/QtPrinters.h"
 #include "view/StatusBar.h"
 
@@ -21,14 +22,6 @@
 using namespace CommandId;
 
 namespace {
-
-// The application end of the route: handles nothing, so only the frame's commands are enabled.
-class NoCommands : public CommandTarget
-{
-public:
-    bool OnCommand(int) override { return false; }
-    bool OnUpdateCommand(CCmdUI&) override { return false; }
-};
 
 QStringList Titles(const QList<QAction*>& actions)
 {

@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "tests/app/NoCommands.h"
 #include "view/ProgressBar.h"
 #include "view/StatusBar.h"
 
@@ -6,15 +7,6 @@
 #include <QProgressBar>
 
 #include <gtest/gtest.h>
-
-namespace {
-class NoCommands : public CommandTarget
-{
-public:
-    bool OnCommand(int) override { return false; }
-    bool OnUpdateCommand(CCmdUI&) override { return false; }
-};
-} // namespace
 
 TEST(MainFrameProgress, RunsInsidePaneZeroAndGivesItsTextBack)
 {

@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "tests/app/NoCommands.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QSettings>
@@ -66,15 +67,6 @@ TEST(WindowRect, ClosingStoresAMinimumSizeAndAReachablePosition)
         EXPECT_EQ(CMainFrame::RectToStore(c.actual, c.minimized), c.expected)
             << c.actual.x() << "," << c.actual.y();
 }
-
-namespace {
-class NoCommands : public CommandTarget
-{
-public:
-    bool OnCommand(int) override { return false; }
-    bool OnUpdateCommand(CCmdUI&) override { return false; }
-};
-} // namespace
 
 TEST(WindowRect, TheFrameReadsAndWritesTheOptions)
 {
