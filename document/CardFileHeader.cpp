@@ -1,6 +1,7 @@
 #include "document/CardFileHeader.h"
 
 #include "framework/Archive.h"
+#include "framework/TextHelpers.h"
 
 #include <array>
 #include <string>
@@ -38,15 +39,6 @@ bool IsEarlierProductName(std::string_view name)
     return false;
 }
 
-std::string_view TrimmedSpaces(std::string_view text)
-{
-    constexpr std::string_view spaces = " \t\n\v\f\r";
-    const std::size_t begin = text.find_first_not_of(spaces);
-    if (begin == std::string_view::npos)
-        return {};
-    return text.substr(begin, text.find_last_not_of(spaces) - begin + 1);
-}
-
 CardFileHeader EarlierHeader(CArchive& archive)
 {
     archive.ReadString();
@@ -55,7 +47,7 @@ CardFileHeader EarlierHeader(CArchive& archive)
     CardFileHeader header;
     header.sideCount = 0;
     for (const EarlierVersion& readable : readableEarlierVersions) {
-        if (TrimmedSpaces(version) == readable.text) {
+        if (TrimWhiteSpace(version) == readable.text) {
             header.verdict = CardFileHeader::Verdict::acceptedEarlierVersion;
             header.formatVersion = readable.formatVersion;
             return header;

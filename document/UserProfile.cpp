@@ -1,6 +1,7 @@
 #include "document/UserProfile.h"
 
 #include "framework/Settings.h"
+#include "framework/TextHelpers.h"
 
 #include <string_view>
 
@@ -40,21 +41,6 @@ bool IsPhone(UserProfile::Field field)
            field == UserProfile::CellPhone;
 }
 
-std::string Trimmed(const std::string& text)
-{
-    // The C locale's white space, whatever locale the process runs in.
-    const auto isSpace = [](char c) {
-        return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
-    };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isSpace(text[begin]))
-        ++begin;
-    while (end > begin && isSpace(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 } // namespace
 
 const char* UserProfile::Key(Field field)
@@ -68,7 +54,7 @@ UserProfile UserProfile::Load(const Settings& settings)
     for (std::size_t index = 0; index < fieldCount; ++index) {
         const auto field = Field(index);
         profile[field] =
-            Trimmed(settings.GetString(Settings::userProfile, QString::fromLatin1(Key(field)), ""));
+            TrimWhiteSpace(settings.GetString(Settings::userProfile, QString::fromLatin1(Key(field)), ""));
     }
     const bool noPhone =
         profile[WorkPhone].empty() && profile[HomePhone].empty() && profile[CellPhone].empty();

@@ -3,6 +3,15 @@
 #include <charconv>
 #include <system_error>
 
+std::string_view TrimWhiteSpace(std::string_view text)
+{
+    constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+    const std::size_t begin = text.find_first_not_of(whiteSpace);
+    if (begin == std::string_view::npos)
+        return {};
+    return text.substr(begin, text.find_last_not_of(whiteSpace) - begin + 1);
+}
+
 std::string IntToString(int value)
 {
     return std::to_string(value);

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Small text helpers shared by the dialogs, the print code and the file readers. Text is the
 // program's 8-bit text; numbers are always written with a full stop, whatever the user's locale.
+
+// The text without the C locale's white space (space, tab, line feed, vertical tab, form feed and
+// carriage return) at either end, whatever locale the process runs in.
+std::string_view TrimWhiteSpace(std::string_view text);
 
 // The value in decimal ("%d").
 std::string IntToString(int value);

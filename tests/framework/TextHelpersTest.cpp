@@ -102,3 +102,22 @@ TEST(TextHelpers, SplitString)
         EXPECT_EQ(SplitString(c.text, c.delimiter, c.maxPieces), c.expected)
             << '"' << c.text << "\" at \"" << c.delimiter << "\" limit " << c.maxPieces;
 }
+
+TEST(TextHelpers, TrimWhiteSpaceCutsTheCLocalesWhiteSpaceAtBothEnds)
+{
+    const struct
+    {
+        const char* text;
+        const char* trimmed;
+    } cases[] = {
+        {" \t\n\v\f\r1.2.0 \r\n", "1.2.0"},
+        {"Jane  Roe", "Jane  Roe"},
+        {"  inner\tspace kept ", "inner\tspace kept"},
+        {" \t ", ""},
+        {"", ""},
+        // A no-break space (0xA0) is not white space in the C locale.
+        {"\xA0x\xA0", "\xA0x\xA0"},
+    };
+    for (const auto& [text, trimmed] : cases)
+        EXPECT_EQ(TrimWhiteSpace(text), trimmed) << text;
+}
