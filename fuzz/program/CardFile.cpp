@@ -1,6 +1,6 @@
 // Card files and templates on hostile data: reading either succeeds or fails with an exception
 // the document reports, a document that refuses a file keeps what it held, and whatever was read
-// writes back into a file that reads again.
+// writes back into a file that reads again and saves again byte for byte.
 #include "document/PlaketsDoc.h"
 #include "elements/BkgImage.h"
 #include "elements/Rectangle.h"
@@ -70,8 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // As a card file opened on its own.
     CPlaketsDoc card;
     if (Load(card, bytes)) {
+        const QByteArray saved = Store(card);
         CPlaketsDoc again;
-        if (!Load(again, Store(card)) || again.elements.size() != card.elements.size())
+        if (!Load(again, saved) || Store(again) != saved)
             std::abort();
     }
 
