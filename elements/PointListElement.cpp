@@ -27,6 +27,13 @@ float ScaleFactor(std::int64_t newExtent, std::int64_t oldExtent)
     return oldExtent == 0 ? 1.0f : float(newExtent) / float(oldExtent);
 }
 
+// How far an edge moved, counted as the 32-bit edges count: a file shift that wraps an edge
+// around the end of the range moves the points by the shift, not by 2^32 the other way.
+std::int32_t EdgeChange(std::int32_t from, std::int32_t to)
+{
+    return std::int32_t(std::uint32_t(to) - std::uint32_t(from));
+}
+
 } // namespace
 
 void CPointListElement::AddPoint(const Point& point)
@@ -43,8 +50,8 @@ void CPointListElement::AddPoint(const Point& point)
 
 void CPointListElement::MoveTo(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
-    const float dx = float(std::int64_t(left) - rect.left);
-    const float dy = float(std::int64_t(top) - rect.top);
+    const float dx = float(EdgeChange(rect.left, left));
+    const float dy = float(EdgeChange(rect.top, top));
     for (FloatPoint& point : points) {
         point.x += dx;
         point.y += dy;

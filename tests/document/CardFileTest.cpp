@@ -332,3 +332,23 @@ TEST_F(CardFileTest, TemplateLeavesTheBackgroundsOutAndPutsThemBack)
         CException);
     expectBackgroundsFirst();
 }
+
+TEST_F(CardFileTest, PointsOfAnElementAtTheEndOfTheRangeSurviveTheShift)
+{
+    // Its left edge wraps around the 32-bit range when the card's corner is added and taken away.
+    const QByteArray file = CurrentHeader()
+                                .U16(1)
+                                .Raw(NewClass("CFreehandLine"))
+                                .Raw(RectangleRecord().Bytes().left(16))
+                                .I32(0x7FFFFFF0)
+                                .Raw(RectangleRecord().Bytes().mid(20))
+                                .I32(1)
+                                .F32(3.25f)
+                                .F32(4.5f)
+                                .Raw(Trailer());
+    const auto read = Open(file);
+    ASSERT_TRUE(read);
+    const auto& line = dynamic_cast<const CFreehandLine&>(*read->elements[0]);
+    EXPECT_EQ((std::vector<FloatPoint>{{53.25f, 54.5f}}), line.Points());
+    EXPECT_EQ(file.toHex(' '), Saved(*read).toHex(' '));
+}
