@@ -65,7 +65,7 @@ void CardFileHeader::Store(CArchive& archive, std::int32_t sideCount)
     archive.WriteString(productName);
     archive.WriteString(makerName);
     archive.WriteString(cardKind);
-    archive.WriteInt32(currentVersion);
+    archive.WriteInt32(ArchiveContext::currentFileFormat);
     archive.WriteInt32(sideCount);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/ArchiveContext.h"
+
 #include <cstdint>
 
 class CArchive;
@@ -17,11 +19,9 @@ struct CardFileHeader
         refusedWrongKind,       // another kind of file, perhaps a picture
     };
 
-    static constexpr std::int32_t currentVersion = 400;
-
     Verdict verdict = Verdict::accepted;
     // The version that chooses the layouts of the records and the trailer.
-    std::int32_t formatVersion = currentVersion;
+    std::int32_t formatVersion = ArchiveContext::currentFileFormat;
     // 0 for the 1.x form, which behaves as a one-sided card.
     std::int32_t sideCount = 1;
 

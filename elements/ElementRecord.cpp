@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::int32_t currentLayout = 400;
 constexpr std::int32_t previousLayout = 200;
 // The content version that adds an unused string to the text block.
 constexpr std::int32_t streamWithExtraString = 2;
@@ -136,7 +135,7 @@ void ElementRecord::LoadBase(CArchive& archive, CElement& element)
     element.noFill = archive.ReadInt32();
 
     const std::int32_t layout = archive.Context().FileFormatVersion;
-    if (layout == currentLayout) {
+    if (layout == ArchiveContext::currentFileFormat) {
         element.opacity = archive.ReadUInt8();
         element.shadowOn = archive.ReadInt32();
         element.shadowColor = archive.ReadUInt32();
