@@ -23,8 +23,10 @@ public:
 protected:
     struct Composed
     {};
-    // For derived classes that compose the whole description themselves, suffixes included.
-    CLexaException(Composed, std::string description, const char* sourceFile, int sourceLine, int code);
+    // For the library's derived classes, which compose the whole description themselves, suffixes
+    // included. Not exported: clients build exceptions through the public constructors only.
+    WW_LOCAL CLexaException(Composed, std::string description, const char* sourceFile, int sourceLine,
+                            int code);
 
 private:
     std::string message;
