@@ -130,6 +130,10 @@ bool CDfaImage::Validate() const
             return false;
         }
         const StateLayout layout = LayoutOf(state);
+        // A range's labels are bytes: one past 255 would be reported as a label it is not.
+        if (!layout.IsList() && layout.firstLabel + layout.count > 256) {
+            return false;
+        }
         const std::size_t bytes = layout.entries + static_cast<std::size_t>(layout.count) * layout.entrySize;
         if (limit - offset < bytes) {
             return false;

@@ -153,6 +153,7 @@ TEST(DfaImageTest, RefusesDamagedImages)
         {"list target beyond the end", image(std::string("\x05\x01", 2) + "a" + int32(7))},
         {"list target negative", image(std::string("\x05\x01", 2) + "a" + int32(-1))},
         {"range target beyond the end", image(std::string("\x04\x01", 2) + "a" + int32(100))},
+        {"range labels past 255", image(std::string("\x04\x02\xFF", 3) + int32(-1) + int32(-1))},
         {"reachable state damaged",
          image(std::string("\x05\x01", 2) + "a" + int32(7) + std::string("\x05\x09", 2))},
     };
