@@ -58,7 +58,8 @@ QString CStatusBar::PaneText(int index) const
 
 void CStatusBar::SetPaneText(int index, const QString& text)
 {
-    if (index < 0 || index >= PaneCount())
+    // The view writes its panes on every paint: an unchanged text needs no repaint.
+    if (index < 0 || index >= PaneCount() || labels[index]->text() == text)
         return;
     labels[index]->setText(text);
     labels[index]->repaint();

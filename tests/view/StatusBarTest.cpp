@@ -1,6 +1,7 @@
 #include "view/StatusBar.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMainWindow>
 
 #include <gtest/gtest.h>
@@ -35,4 +36,37 @@ TEST(StatusBar, PanesKeepTheirIdsWidthsAndTexts)
     bar->SetPaneText(7, QStringLiteral("lost"));
     EXPECT_TRUE(bar->PaneRect(7).isNull());
     EXPECT_TRUE(bar->PaneText(-1).isEmpty());
+}
+
+namespace {
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+} // namespace
+
+TEST(StatusBar, RepaintsAPaneOnlyWhenItsTextChanges)
+{
+    // The card view writes its panes from inside its own paint; repainting a pane there draws its
+    // text over itself.
+    QMainWindow window;
+    auto* bar = new CStatusBar(&window);
+    window.setStatusBar(bar);
+    bar->SetPanes({{0, 0, QStringLiteral("Ready")}, {259, 80, QStringLiteral("Zoom")}});
+    window.show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    bar->findChild<QLabel*>(QStringLiteral("pane_1"))->installEventFilter(&counter);
+
+    bar->SetPaneText(1, QStringLiteral("Zoom:100%"));
+    const int afterChange = counter.paints;
+    EXPECT_GE(afterChange, 1) << "a changed text shows at once";
+    bar->SetPaneText(1, QStringLiteral("Zoom:100%"));
+    EXPECT_EQ(counter.paints, afterChange);
 }
