@@ -365,6 +365,9 @@ void CPlaketsView::SetZoom(float newZoom)
     UpdateStatusPanes(zoom);
     viewport()->update();
     TellRulers(true, true);
+    // Every zoom, not only the steps, fits the scroll range to the card, so that its far edge can
+    // always be scrolled into sight.
+    FitScrollSizesToZoom();
 }
 
 namespace {
@@ -391,17 +394,16 @@ float NextZoom(float zoom, bool up)
 
 void CPlaketsView::OnZoomIn()
 {
-    StepZoom(std::min(NextZoom(zoom, true), maximumZoom));
+    SetZoom(std::min(NextZoom(zoom, true), maximumZoom));
 }
 
 void CPlaketsView::OnZoomOut()
 {
-    StepZoom(std::max(NextZoom(zoom, false), minimumZoom));
+    SetZoom(std::max(NextZoom(zoom, false), minimumZoom));
 }
 
-void CPlaketsView::StepZoom(float newZoom)
+void CPlaketsView::FitScrollSizesToZoom()
 {
-    SetZoom(newZoom);
     // The scroll range leaves a margin of 130 units around the card, widened on its shorter side.
     const double width = std::max(document->cardWidth, 1);
     const double height = std::max(document->cardHeight, 1);
@@ -410,7 +412,6 @@ void CPlaketsView::StepZoom(float newZoom)
         SetScrollSizes(Truncate(zoom * (width + 130 * ratio)), Truncate(zoom * (height + 130)));
     else
         SetScrollSizes(Truncate(zoom * (width + 130)), Truncate(zoom * (height + 130 / ratio)));
-    viewport()->update();
 }
 
 void CPlaketsView::SetScrollSizes(int totalWidth, int totalHeight)

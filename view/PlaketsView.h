@@ -138,7 +138,7 @@ private:
     void DrawElements(QPainter& painter);
     void DrawCardFrame(QPainter& painter);
     void DrawGrid(QPainter& painter, int left, int top, int right, int bottom);
-    void StepZoom(float newZoom);
+    void FitScrollSizesToZoom();
     void SetScrollSizes(int totalWidth, int totalHeight);
     void UpdateScrollBars();
     void TellRulers(bool horizontal, bool vertical);

@@ -172,9 +172,11 @@ TEST_F(CardView, ConvertsBetweenPixelsAndCardUnits)
     };
     Show(QSize(200, 150));
     auto prepare = [this](const Case& c) {
-        view->SetZoom(3.0f);
-        view->OnZoomIn(); // the widest scroll range
         view->SetZoom(c.zoom);
+        // The status panes keep the window wider than the range of the low zooms: the scroll
+        // position is an input here, whatever the range would allow.
+        view->horizontalScrollBar()->setMaximum(1000);
+        view->verticalScrollBar()->setMaximum(1000);
         view->horizontalScrollBar()->setValue(c.scroll);
         view->verticalScrollBar()->setValue(c.scroll);
         ASSERT_EQ(view->horizontalScrollBar()->value(), c.scroll);
@@ -242,6 +244,23 @@ TEST_F(CardView, ZoomStepsAndTheirLimits)
     EXPECT_FALSE(out.IsEnabled());
     ASSERT_TRUE(view->OnCommand(231));
     EXPECT_FLOAT_EQ(view->zoom, 1.5f);
+}
+
+TEST_F(CardView, EveryZoomLetsTheCardsFarCornerBeScrolledIntoSight)
+{
+    // A small window: at most zooms the card with its shadow is larger than the view.
+    Show(QSize(300, 200));
+    const int commands[] = {228, 225, 229, 230, 231, 226, 232, 251, 251, 250, 250, 250};
+    for (int command : commands) {
+        ASSERT_TRUE(view->OnCommand(command));
+        Point corner(document.cardWidth + 50, document.cardHeight + 50);
+        view->LogicalToDevicePoint(corner);
+        const int shadow = 6;
+        EXPECT_GE(view->horizontalScrollBar()->maximum() + view->viewport()->width(), corner.x + shadow)
+            << "command " << command << " at zoom " << view->zoom;
+        EXPECT_GE(view->verticalScrollBar()->maximum() + view->viewport()->height(), corner.y + shadow)
+            << "command " << command << " at zoom " << view->zoom;
+    }
 }
 
 TEST_F(CardView, WritesTheStatusTexts)
