@@ -134,8 +134,9 @@ void CPlaketsView::LoadViewSettings()
     if (const auto value = settings.ReadInt(options, QStringLiteral("UnitType")))
         UnitType = (*value & 0xFF) == 0 ? 0 : 1;
     if (const auto value = settings.ReadInt(options, QStringLiteral("GridSize")))
-        // A grid size of 0 or less would never step across the card: keep the default.
-        gridSize = *value > 0 ? *value : defaultGridSize;
+        // A grid size of 0 or less would never step across the card, and one past any card's
+        // width could not be turned into pixels at every zoom: keep the default.
+        gridSize = *value > 0 && *value <= largestGridSize ? *value : defaultGridSize;
     if (const auto value = settings.ReadInt(options, QStringLiteral("ShadowColor")))
         shadowColor = ColorRefToArgb(static_cast<COLORREF>(*value));
     if (const auto value = settings.ReadInt(options, QStringLiteral("ShadowLength")))

@@ -54,6 +54,8 @@ public:
     static constexpr float minimumZoom = 0.25f;
     static constexpr float maximumZoom = 3.0f;
     static constexpr std::int32_t defaultGridSize = 40;
+    // 100 inches, the widest card.
+    static constexpr std::int32_t largestGridSize = 10000;
 
     // The view observes the document from construction to destruction.
     explicit CPlaketsView(CPlaketsDoc* document, QWidget* parent = nullptr);

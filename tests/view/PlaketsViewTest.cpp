@@ -384,3 +384,21 @@ TEST(CardViewSettings, StoredValuesAreReadWithTheirConversions)
     EXPECT_EQ(UnitType, 1);
     UnitType = 0;
 }
+
+TEST(CardViewSettings, AGridSizeOutsideAnyCardFallsBackToTheDefault)
+{
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{12, 12}, {10000, 10000}, {0, 40},
+                                                           {-7, 40}, {10001, 40},    {2147483647, 40}};
+    for (const auto& [stored, used] : cases) {
+        Settings settings;
+        settings.WriteInt(Settings::options, QStringLiteral("DisplayGrid"), 1);
+        settings.WriteInt(Settings::options, QStringLiteral("GridSize"), stored);
+        CPlaketsDoc document;
+        CPlaketsView view(&document);
+        EXPECT_EQ(view.gridSize, used) << stored;
+        // Painting at the largest zoom turns the step into pixels.
+        view.resize(200, 100);
+        view.SetZoom(CPlaketsView::maximumZoom);
+        view.RenderViewport();
+    }
+}
