@@ -5,6 +5,7 @@
 #include "app/MenuLayout.h"
 #include "app/PropFrame.h"
 #include "app/ToolBarLayout.h"
+#include "document/PlaketsDoc.h"
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
 #include "view/ProgressBar.h"
@@ -406,6 +407,20 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     // Stored first, so the rectangle is kept even when the user then cancels closing.
     SaveWindowRect(RectToStore(QRect(frameGeometry().topLeft(), size()), isMinimized()));
+    // Every changed card is asked about before any window closes, so a Cancel keeps them all.
+    std::vector<CChildFrame*> children;
+    for (QMdiSubWindow* window : mdiArea->subWindowList())
+        if (auto* child = qobject_cast<CChildFrame*>(window))
+            children.push_back(child);
+    for (CChildFrame* child : children) {
+        if (!child->GetDocument()->SaveModified()) {
+            event->ignore();
+            return;
+        }
+    }
+    // Each card is saved or its changes given up: the windows close without asking again.
+    for (CChildFrame* child : children)
+        child->GetDocument()->SetModifiedFlag(false);
     mdiArea->closeAllSubWindows();
     if (!mdiArea->subWindowList().isEmpty()) {
         event->ignore();

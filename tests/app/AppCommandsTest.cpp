@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -124,6 +125,34 @@ TEST_F(AppCommands, ClosingAChangedCardAsksFirst)
     EXPECT_EQ(messages.Calls()[0].text, "Save changes to card.qlf?");
     EXPECT_EQ(messages.Calls()[0].buttons, IMessageBox::Buttons::yesNoCancel);
     EXPECT_EQ(app.MainFrame()->ActiveMenu(), 128);
+}
+
+TEST_F(AppCommands, ExitAsksAboutEveryChangedCardBeforeClosingAny)
+{
+    ASSERT_TRUE(app.InitInstance({card}));
+    ASSERT_TRUE(app.MainFrame()->RunCommand(FileNew));
+    for (QMdiSubWindow* window : app.MainFrame()->MdiArea()->subWindowList())
+        qobject_cast<CChildFrame*>(window)->GetDocument()->SetModifiedFlag();
+    RecordingMessageBox messages;
+    // No for the first card, then Cancel: nothing closes and the first card keeps its changes.
+    messages.QueueAnswer(IMessageBox::Answer::no);
+    messages.QueueAnswer(IMessageBox::Answer::cancel);
+    EXPECT_FALSE(app.MainFrame()->close());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(DocumentWindows(), 2);
+    for (QMdiSubWindow* window : app.MainFrame()->MdiArea()->subWindowList())
+        EXPECT_TRUE(qobject_cast<CChildFrame*>(window)->GetDocument()->IsModified());
+    ASSERT_EQ(messages.Calls().size(), 2u);
+    EXPECT_EQ(messages.Calls()[0].text, "Save changes to card.qlf?");
+    EXPECT_EQ(messages.Calls()[1].text, "Save changes to Untitled1?");
+
+    // No for both: each card is asked about once and the program closes.
+    messages.QueueAnswer(IMessageBox::Answer::no);
+    messages.QueueAnswer(IMessageBox::Answer::no);
+    EXPECT_TRUE(app.MainFrame()->close());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DocumentWindows(), 0);
+    EXPECT_EQ(messages.Calls().size(), 4u);
 }
 
 TEST_F(AppCommands, OpenStartsWhereTheLastOpenEnded)
