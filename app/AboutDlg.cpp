@@ -23,11 +23,14 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent)
     , title(new CLabel(QStringLiteral("Quillmark"), 1088, this))
     , webLink(new CLabel(CPlaketsApp::BuildHomePageUrl(), 1040, this))
-    , notice(
-          new CLabel(QStringLiteral("Designed and built for people who print their own cards."), 1039, this))
+    , notice(new CLabel(QStringLiteral("Design and print your own cards."), 1039, this))
     , support(new QLabel(SupportContact(), this))
 {
     setWindowTitle(QStringLiteral("About "));
+    // The font the dialog units are measured in; the labels that set a size of their own keep it.
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
     setFixedSize(DialogUnits(0, 0, 218, 218).size());
 
     auto* logo = new QLabel(this);

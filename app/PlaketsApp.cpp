@@ -98,7 +98,7 @@ bool CPlaketsApp::ShowTipAtStartup()
 
 QString CPlaketsApp::BuildHomePageUrl()
 {
-    return QStringLiteral("https://www.korvane.example/quillmark");
+    return QStringLiteral("https://www.korvane.example");
 }
 
 QString CPlaketsApp::HelpFilePath()

@@ -4,6 +4,7 @@
 #include "tests/support/QtPrinters.h"
 #include "view/Label.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -28,4 +29,17 @@ TEST(AboutDlg, ShowsTheProgramAndLinksToTheMakersPage)
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
     EXPECT_TRUE(ok->isDefault());
+}
+
+TEST(AboutDlg, EveryTextFitsItsBox)
+{
+    CAboutDlg about;
+    for (const QLabel* label : {static_cast<QLabel*>(about.Title()), static_cast<QLabel*>(about.Notice()),
+                                static_cast<QLabel*>(about.WebLink()), about.SupportText()}) {
+        const QRect box = label->contentsRect();
+        const QRect needed =
+            QFontMetrics(label->font()).boundingRect(box, Qt::AlignLeft | Qt::AlignTop, label->text());
+        EXPECT_LE(needed.width(), box.width()) << label->text().toStdString();
+        EXPECT_LE(needed.height(), box.height()) << label->text().toStdString();
+    }
 }
