@@ -182,6 +182,43 @@ TEST_F(CardFileTest, EarlierVersionIsReadWithAWarningOnOneSide)
     EXPECT_TRUE(saved.startsWith(CurrentHeader(400, 0).Bytes()));
 }
 
+TEST_F(CardFileTest, HeadersThatOpen)
+{
+    // An empty card after each header, with the trailer of the header's form.
+    const QByteArray earlierTrailer = ByteWriter().I32(0xFFFFFF).I32(0xC8C8C8).I32(6).I32(350).I32(200);
+    const QByteArray currentTrailer = Trailer(350000, 200000, 2);
+    const auto earlier = [](std::string_view product, std::string_view version) {
+        return ByteWriter().Str(product).Str("").Str("").Str(version);
+    };
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+        Texts shown;
+        std::int32_t sideCount;
+    } cases[] = {
+        {"kind qlf", CurrentHeader(400, 2).U16(0).Raw(currentTrailer), {}, 2},
+        {"kind abc", CurrentHeader(400, 2, "abc").U16(0).Raw(currentTrailer), {}, 2},
+        {"any version of the current form", CurrentHeader(300, 2).U16(0).Raw(currentTrailer), {}, 2},
+        {"1.2.0", earlier("Quillmark", "1.2.0").U16(0).Raw(earlierTrailer), {earlierVersionWarning}, 0},
+        {"1.1.0", earlier("Quillmark", "1.1.0").U16(0).Raw(earlierTrailer), {earlierVersionWarning}, 0},
+        {"1.0.1 spelled Quill Mark",
+         earlier("Quill Mark", "\t1.0.1\r\n").U16(0).Raw(earlierTrailer),
+         {earlierVersionWarning},
+         0},
+    };
+    for (const auto& [what, file, shown, sideCount] : cases) {
+        SCOPED_TRACE(what);
+        const std::size_t before = messages.Calls().size();
+        const auto read = Open(file);
+        ASSERT_TRUE(read);
+        const Texts all = messages.Texts();
+        EXPECT_EQ(shown, Texts(all.begin() + std::ptrdiff_t(before), all.end()));
+        EXPECT_EQ(sideCount, read->sideCount);
+        EXPECT_EQ(350, read->cardWidth);
+    }
+}
+
 TEST_F(CardFileTest, WidthsUpToTenThousandAreHundredthsAboveThatFineValues)
 {
     const struct
