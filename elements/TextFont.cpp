@@ -20,7 +20,9 @@ std::optional<QFont> TextFont(const LOGFONT& logFont, const QPaintDevice& device
     // The device turns points into pixels at its own resolution; this size gives 100/72 of the
     // painter's units per point on any device.
     font.setPointSizeF(logFont.lfHeight * cardUnitsPerPoint * 72.0 / device.logicalDpiY());
-    font.setBold(logFont.lfWeight >= boldWeight);
+    // Bold is the one weight the Bold command and the Font page store; a card file holding any
+    // other weight, heavier ones included, draws it regular.
+    font.setBold(logFont.lfWeight == boldWeight);
     font.setItalic(logFont.lfItalic == 1);
     font.setUnderline(logFont.lfUnderline == 1);
     font.setStrikeOut(logFont.lfStrikeOut == 1);

@@ -9,6 +9,7 @@
 
 // The font a text element draws with, made from its stored description for one paint device:
 // lfHeight is the size in points at 100/72 card units per point, whatever the device's
-// resolution; weights from 700 up are bold; a face that is not installed falls back to the
-// generic sans-serif family. No font (nothing to draw) for a size that is not positive.
+// resolution; a weight of exactly 700 is bold, any other regular; a face that is not installed
+// falls back to the generic sans-serif family. No font (nothing to draw) for a size that is not
+// positive.
 std::optional<QFont> TextFont(const LOGFONT& logFont, const QPaintDevice& device);

@@ -74,7 +74,8 @@ TEST(TextDrawingTest, SizeIsInPointsOfOneHundredSeventySecondUnits)
     EXPECT_EQ(Drawn(*text, printerLike), Drawn(*text));
 }
 
-TEST(TextDrawingTest, WeightsFromSevenHundredDrawBold)
+// Bold is exactly the stored 700: lighter and heavier weights alike draw regular.
+TEST(TextDrawingTest, OnlyWeightSevenHundredDrawsBold)
 {
     const auto drawn = [](std::int32_t weight) {
         auto text = Sample("Weighty words");
@@ -84,7 +85,8 @@ TEST(TextDrawingTest, WeightsFromSevenHundredDrawBold)
     const QImage regular = drawn(400);
     const QImage bold = drawn(700);
     EXPECT_EQ(drawn(600), regular);
-    EXPECT_EQ(drawn(800), bold);
+    EXPECT_EQ(drawn(800), regular);
+    EXPECT_EQ(drawn(1000), regular);
     EXPECT_GT(InkOf(bold).pixels, InkOf(regular).pixels * 5 / 4);
 }
 
