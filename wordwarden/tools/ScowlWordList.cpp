@@ -63,6 +63,44 @@ void CScowlWordList::Read(const std::string& folder, int maxLevel)
     if (!any) {
         throw std::runtime_error("no SCOWL word lists in " + folder);
     }
+    AddCaseForms();
+}
+
+namespace {
+
+bool IsLower(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+bool IsUpper(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+char ToUpper(char c)
+{
+    return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+void CScowlWordList::AddCaseForms()
+{
+    std::vector<std::pair<std::string, std::int32_t>> forms;
+    for (const auto& [word, value] : words) {
+        std::string capitals = word;
+        std::transform(capitals.begin(), capitals.end(), capitals.begin(), ToUpper);
+        forms.emplace_back(capitals, value);
+        // Mixed-case words ("iPod") keep their own capitalisation.
+        if (!word.empty() && IsLower(word[0]) && std::none_of(word.begin(), word.end(), IsUpper)) {
+            std::string capitalised = word;
+            capitalised[0] = ToUpper(capitalised[0]);
+            forms.emplace_back(capitalised, value);
+        }
+    }
+    for (const auto& [form, value] : forms) {
+        std::int32_t& stored = words.try_emplace(form, value).first->second;
+        stored = std::max(stored, value);
+    }
 }
 
 } // namespace NsLexaSDK::Tools

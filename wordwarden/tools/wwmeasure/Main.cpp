@@ -32,6 +32,26 @@ std::string Capitalised(std::string word)
     return word;
 }
 
+std::string Capitals(std::string word)
+{
+    for (char& c : word) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return word;
+}
+
+// How the pairs of a set are written before they are measured: as they stand, capitalised (a
+// misspelt title) or in capitals (a heading). Words that are not all lower case stay as they are.
+std::string InCase(const std::string& word, const std::string& form)
+{
+    if (form == "as-listed" || Lower(word) != word) {
+        return word;
+    }
+    return form == "capitalised" ? Capitalised(word) : Capitals(word);
+}
+
 // The suggestions for a word, or nothing when one of the three forms is known.
 bool Suggest(NsLexaSDK::IDestructible* db, const std::string& word, std::vector<std::string>& suggestions)
 {
@@ -67,11 +87,29 @@ bool Suggest(NsLexaSDK::IDestructible* db, const std::string& word, std::vector<
 
 int main(int argc, char** argv)
 {
+    const std::string usage = "usage: wwmeasure <folder with config.dat> <pairs file> [--misses] "
+                              "[--case as-listed|capitalised|capitals]\n";
     if (argc < 3) {
-        std::cerr << "usage: wwmeasure <folder with config.dat> <pairs file> [--misses]\n";
+        std::cerr << usage;
         return 2;
     }
-    const bool showMisses = argc > 3 && std::string(argv[3]) == "--misses";
+    bool showMisses = false;
+    std::string form = "as-listed";
+    for (int n = 3; n < argc; ++n) {
+        const std::string option = argv[n];
+        if (option == "--misses") {
+            showMisses = true;
+        } else if (option == "--case" && n + 1 < argc) {
+            form = argv[++n];
+        } else {
+            std::cerr << usage;
+            return 2;
+        }
+    }
+    if (form != "as-listed" && form != "capitalised" && form != "capitals") {
+        std::cerr << usage;
+        return 2;
+    }
     std::ifstream pairs(argv[2]);
     if (!pairs) {
         std::cerr << "wwmeasure: cannot read " << argv[2] << '\n';
@@ -91,8 +129,8 @@ int main(int argc, char** argv)
             if (line.empty() || line[0] == '#' || tab == std::string::npos) {
                 continue;
             }
-            const std::string typed = line.substr(0, tab);
-            const std::string intended = line.substr(tab + 1);
+            const std::string typed = InCase(line.substr(0, tab), form);
+            const std::string intended = InCase(line.substr(tab + 1), form);
             if (!seen.insert(typed).second) {
                 continue;
             }
