@@ -27,6 +27,9 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace CommandId;
 
 namespace {
@@ -35,6 +38,7 @@ constexpr int statusBarId = ViewStatusBar;
 constexpr int moreShapesBarId = 302;
 constexpr int minimumStoredWidth = 770;
 constexpr int minimumStoredHeight = 530;
+constexpr std::int32_t farthestStoredValue = 1 << 20;
 
 const char* const rectKeys[] = {"cs_x", "cs_y", "cs_cx", "cs_cy"};
 
@@ -489,7 +493,9 @@ void CMainFrame::LoadWindowRect()
             const std::optional<std::int32_t> value =
                 settings.ReadInt(Settings::options, QLatin1String(rectKeys[index]));
             all = value.has_value();
-            values[index] = value.value_or(0);
+            // Farther lies off every screen or past its size either way; bounded, the rectangle's
+            // arithmetic cannot overflow.
+            values[index] = std::clamp(value.value_or(0), -farthestStoredValue, farthestStoredValue);
         }
         if (all) {
             QList<QRect> screens;

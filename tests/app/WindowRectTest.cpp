@@ -2,6 +2,7 @@
 #include "tests/app/NoCommands.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QScreen>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,20 @@ TEST(WindowRect, TheFrameReadsAndWritesTheOptions)
     settings.sync();
     EXPECT_EQ(settings.value(QStringLiteral("Options/cs_cx")).toInt(), 770);
     EXPECT_EQ(settings.value(QStringLiteral("Options/cs_cy")).toInt(), 530);
+
+    // Values at the ends of their range lie off the screen: the window is centred at its width.
+    settings.setValue(QStringLiteral("Options/cs_x"), 2147483547);
+    settings.setValue(QStringLiteral("Options/cs_y"), -2147483000);
+    settings.setValue(QStringLiteral("Options/cs_cx"), 500);
+    settings.setValue(QStringLiteral("Options/cs_cy"), 2147483647);
+    settings.sync();
+    {
+        CMainFrame frame(&application);
+        const QSize screen = frame.screen()->geometry().size();
+        EXPECT_EQ(frame.width(), 500);
+        EXPECT_EQ(frame.height(), screen.height() - 10);
+        EXPECT_EQ(frame.pos(), QPoint(screen.width() / 2 - 250, 5));
+    }
 
     // With some other option present but no rectangle, the default is used and nothing written.
     settings.remove(QStringLiteral("Options"));
