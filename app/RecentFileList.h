@@ -19,7 +19,7 @@ public:
 
     int Size() const { return size; }
     const QStringList& Entries() const { return entries; }
-    // The menu text of an entry: "&1 path", with '&' in the path doubled.
+    // The menu text of an entry: "&1 path", a long path shortened, with '&' in the path doubled.
     QString MenuText(int index) const;
 
 private:

@@ -214,7 +214,9 @@ TEST_F(AppCommands, RecentFilesKeepFourNewestFirst)
     CRecentFileList stored(4);
     stored.Load();
     EXPECT_EQ(stored.Entries(), app.RecentFiles().Entries());
-    EXPECT_EQ(stored.MenuText(0), QStringLiteral("&1 ") + paths[2]);
+    EXPECT_TRUE(stored.MenuText(0).startsWith(QStringLiteral("&1 "))) << stored.MenuText(0).toStdString();
+    EXPECT_TRUE(stored.MenuText(0).endsWith(QStringLiteral("/card2.qlf")))
+        << stored.MenuText(0).toStdString();
 
     // A recent file that has gone is dropped from the list when chosen.
     RecordingMessageBox messages;
