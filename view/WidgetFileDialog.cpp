@@ -4,6 +4,25 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+// A start folder that does not exist (yet) would be typed into the name box as a file name: the
+// dialog starts in the nearest folder above it that does exist.
+QString StartLocation(const QString& folder)
+{
+    QString start = folder;
+    while (!start.isEmpty() && !QFileInfo::exists(start)) {
+        const QString parent = QFileInfo(start).path();
+        if (parent == start)
+            break;
+        start = parent;
+    }
+    return start;
+}
+
+} // namespace
 
 IFileDialog::Result CWidgetFileDialog::Run(const Request& request)
 {
@@ -11,7 +30,7 @@ IFileDialog::Result CWidgetFileDialog::Run(const Request& request)
     const QString title = !request.title.isEmpty() ? request.title
                           : opening                ? QStringLiteral("Open")
                                                    : QStringLiteral("Save As");
-    QFileDialog dialog(QApplication::activeWindow(), title, request.folder);
+    QFileDialog dialog(QApplication::activeWindow(), title, StartLocation(request.folder));
     dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(opening && (request.flags & fileMustExist) ? QFileDialog::ExistingFile
                                                                   : QFileDialog::AnyFile);

@@ -16,7 +16,8 @@ TEST(RecentFileList, TheMenuShowsLongPathsShortened)
         {"/home/anna/Documents/business cards/acme.qlf", "&1 /home/.../acme.qlf"},
         // A long file name stands alone.
         {"/home/anna/two-sided-text-and-curve.qlf", "&1 two-sided-text-and-curve.qlf"},
-        {"/home/anna/a-file-name-longer-than-the-menu-allows.qlf", "&1 a-file-name-longer-than-the-menu-allows.qlf"},
+        {"/home/anna/a-file-name-longer-than-the-menu-allows.qlf",
+         "&1 a-file-name-longer-than-the-menu-allows.qlf"},
         {"/home/Smith & Jones/card.qlf", "&1 /home/Smith && Jones/card.qlf"},
     };
     for (const Case& c : cases) {
