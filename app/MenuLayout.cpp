@@ -12,7 +12,14 @@ namespace {
 
 using Item = CMenuLayout::Item;
 
-Item Command(int id, const char* text)
+// A command with the text of the command table.
+Item Command(int id)
+{
+    return {id, nullptr, {}};
+}
+
+// A command that reads differently in this menu.
+Item CommandReading(int id, const char* text)
 {
     return {id, text, {}};
 }
@@ -29,26 +36,22 @@ Item Popup(const char* text, std::vector<Item> items)
 
 Item ToolbarsPopup()
 {
-    return Popup("&Toolbars",
-                 {Command(ViewStandardBar, "&Standard"), Command(ViewShapesBar, "S&hapes"),
-                  Command(ViewFormattingBar, "&Formatting"), Command(ViewActionsBar, "&Actions")});
+    return Popup("&Toolbars", {Command(ViewStandardBar), Command(ViewShapesBar), Command(ViewFormattingBar),
+                               Command(ViewActionsBar)});
 }
 
 Item HelpPopup()
 {
-    return Popup("&Help", {Command(HelpContents, "&Open Help Contents\tF1"),
-                           Command(CompanyWebSite, "Korvane &Systems online"), Separator(),
-                           Command(AppAbout, "&About Quillmark")});
+    return Popup("&Help", {Command(HelpContents), Command(CompanyWebSite), Separator(), Command(AppAbout)});
 }
 
 std::vector<Item> NoDocumentMenu()
 {
     return {
-        Popup("&File", {Command(FileNew, "&New\tCtrl+N"), Command(FileOpen, "&Open...\tCtrl+O"), Separator(),
-                        Command(ExploreSamples, "Explore Samples..."), Separator(),
-                        Command(FilePrintSetup, "P&rint Setup..."), Separator(),
-                        Command(RecentFileFirst, "Recent File"), Separator(), Command(AppExit, "E&xit")}),
-        Popup("&View", {ToolbarsPopup(), Command(ViewStatusBar, "&Status Bar")}),
+        Popup("&File", {Command(FileNew), Command(FileOpen), Separator(), Command(ExploreSamples),
+                        Separator(), Command(FilePrintSetup), Separator(), Command(RecentFileFirst),
+                        Separator(), Command(AppExit)}),
+        Popup("&View", {ToolbarsPopup(), Command(ViewStatusBar)}),
         HelpPopup(),
     };
 }
@@ -56,72 +59,57 @@ std::vector<Item> NoDocumentMenu()
 std::vector<Item> DocumentMenu()
 {
     return {
-        Popup("&File", {Command(FileNew, "&New\tCtrl+N"),
-                        Command(FileOpen, "&Open...\tCtrl+O"),
-                        Command(FileClose, "&Close"),
+        Popup("&File", {Command(FileNew),
+                        Command(FileOpen),
+                        Command(FileClose),
                         Separator(),
-                        Command(ExploreSamples, "&Explore Samples..."),
+                        CommandReading(ExploreSamples, "&Explore Samples..."),
                         Separator(),
-                        Command(FileSave, "&Save\tCtrl+S"),
-                        Command(FileSaveAs, "Save &As..."),
-                        Command(SaveAsImage, "Save As &Image...\tCtrl + I"),
-                        Command(SaveAsTemplate, "Save As &Template..."),
+                        Command(FileSave),
+                        Command(FileSaveAs),
+                        Command(SaveAsImage),
+                        Command(SaveAsTemplate),
                         Separator(),
-                        Command(ExportAsPdf, "Expor&t As PDF..."),
+                        Command(ExportAsPdf),
                         Separator(),
-                        Command(FilePrint, "&Print...\tCtrl+P"),
-                        Command(FilePrintPreview, "Print Pre&view..."),
-                        Command(FilePrintSetup, "P&rint Setup..."),
+                        Command(FilePrint),
+                        Command(FilePrintPreview),
+                        Command(FilePrintSetup),
                         Separator(),
-                        Command(RecentFileFirst, "Recent File"),
+                        Command(RecentFileFirst),
                         Separator(),
-                        Command(AppExit, "E&xit")}),
-        Popup("&Edit",
-              {Command(EditUndo, "&Undo\tCtrl+Z"), Command(EditRedo, "&Redo\tCtrl+Y"), Separator(),
-               Command(EditCut, "Cu&t\tCtrl+X"), Command(EditCopy, "&Copy\tCtrl+C"),
-               Command(EditPaste, "&Paste\tCtrl+V"), Separator(),
-               Command(AddRemoveBackSide, "Add/Remove Back Side"), Separator(),
-               Command(ClearSelection, "C&lear Selection\tDel"),
-               Command(DuplicateSelection, "&Duplicate Selection"), Command(SelectAll, "Select &All\tCtrl+A"),
-               Separator(), Command(SelectBackgroundImage, "Select &Background Image..."),
-               Command(RemoveBackground, "Re&move Background"), Separator(),
-               Command(EditMyProfile, "Edit My Profile..."), Command(Properties, "Pr&operties...")}),
+                        Command(AppExit)}),
+        Popup("&Edit", {Command(EditUndo), Command(EditRedo), Separator(), Command(EditCut),
+                        Command(EditCopy), Command(EditPaste), Separator(), Command(AddRemoveBackSide),
+                        Separator(), Command(ClearSelection), Command(DuplicateSelection), Command(SelectAll),
+                        Separator(), Command(SelectBackgroundImage), Command(RemoveBackground), Separator(),
+                        Command(EditMyProfile), Command(Properties)}),
         Popup("&View",
-              {Popup("&Zoom", {Command(ZoomIn, "&Zoom In\tCtrl+="), Command(ZoomOut, "Z&oom Out\tCtrl+ -"),
-                               Separator(), Command(Zoom25, "25%"), Command(Zoom50, "50%"),
-                               Command(Zoom75, "75%"), Command(Zoom100, "100%"), Command(Zoom150, "150%"),
-                               Command(Zoom200, "200%"), Command(Zoom300, "300%")}),
-               Separator(), Command(ViewGrid, "&Grid"), Separator(), ToolbarsPopup(),
-               Command(ViewStatusBar, "&Status Bar")}),
+              {Popup("&Zoom", {Command(ZoomIn), Command(ZoomOut), Separator(), Command(Zoom25),
+                               Command(Zoom50), Command(Zoom75), Command(Zoom100), Command(Zoom150),
+                               Command(Zoom200), Command(Zoom300)}),
+               Separator(), Command(ViewGrid), Separator(), ToolbarsPopup(), Command(ViewStatusBar)}),
         Popup("&Insert",
-              {Command(InsertRectangle, "&Rectangle"), Command(InsertRoundRectangle, "R&ound Rectangle"),
-               Command(InsertCircle, "&Circle/Ellipse"), Command(InsertDiamond, "&Diamond Shape"),
-               Command(InsertTriangle, "Tria&ngle"), Separator(), Command(InsertText, "&Text"),
-               Command(InsertLine, "&Straight Line"), Command(InsertFreeformLine, "&Freeform Line"),
-               Separator(), Command(InsertClosedCurve, "C&losed Curve"),
-               Command(InsertPicture, "Logo, &Photo or Clip-Art..."), Separator(),
-               Command(InsertBackground, "&Background...")}),
+              {Command(InsertRectangle), Command(InsertRoundRectangle), Command(InsertCircle),
+               Command(InsertDiamond), Command(InsertTriangle), Separator(), Command(InsertText),
+               Command(InsertLine), Command(InsertFreeformLine), Separator(), Command(InsertClosedCurve),
+               Command(InsertPicture), Separator(), Command(InsertBackground)}),
         Popup("&Tools",
-              {Command(CheckSpelling, "C&heck Spelling..."), Separator(),
-               Popup("&Rotate", {Command(RotateClockwise, "Clock&wise"),
-                                 Command(RotateAntiClockwise, "&Anti-Clockwise")}),
-               Popup("Group &Align", {Command(AlignLeft, "&Left"), Command(AlignRight, "&Right"),
-                                      Command(AlignCenter, "&Center"), Separator(), Command(AlignTop, "&Top"),
-                                      Command(AlignBottom, "&Bottom"), Command(AlignMiddle, "&Middle")}),
+              {Command(CheckSpelling), Separator(),
+               Popup("&Rotate", {Command(RotateClockwise), Command(RotateAntiClockwise)}),
+               Popup("Group &Align",
+                     {Command(AlignLeft), Command(AlignRight), Command(AlignCenter), Separator(),
+                      Command(AlignTop), Command(AlignBottom), Command(AlignMiddle)}),
                Popup("Group Re&size",
-                     {Command(SameWidth, "Make Same &Width"), Command(SameHeight, "Make Same &Height"),
-                      Separator(), Command(SameWidthAndHeight, "&Same Width && Height")}),
+                     {Command(SameWidth), Command(SameHeight), Separator(), Command(SameWidthAndHeight)}),
                Separator(),
-               Popup("Mo&ve To", {Command(MoveToFront, "&Front"), Command(MoveToBack, "&Back"), Separator(),
-                                  Command(MoveOneStepFront, "&One Step Front"),
-                                  Command(MoveOneStepBack, "One Step Bac&k")}),
-               Separator(), Command(Lock, "&Lock"), Command(Unlock, "&Unlock"), Separator(),
-               Command(LockAll, "Lo&ck All"), Command(UnlockAll, "U&nlock All"), Separator(),
-               Popup("&Text Font", {Command(TextBold, "&Bold"), Command(TextItalic, "&Italics"),
-                                    Command(TextUnderline, "&Underlined")}),
-               Separator(), Command(ToolsOptions, "&Options...")}),
-        Popup("&Window", {Command(WindowCascade, "&Cascade"), Command(WindowTile, "&Tile"),
-                          Command(WindowArrangeIcons, "&Arrange Icons")}),
+               Popup("Mo&ve To", {Command(MoveToFront), Command(MoveToBack), Separator(),
+                                  Command(MoveOneStepFront), Command(MoveOneStepBack)}),
+               Separator(), Command(Lock), Command(Unlock), Separator(), Command(LockAll), Command(UnlockAll),
+               Separator(),
+               Popup("&Text Font", {Command(TextBold), Command(TextItalic), Command(TextUnderline)}),
+               Separator(), Command(ToolsOptions)}),
+        Popup("&Window", {Command(WindowCascade), Command(WindowTile), Command(WindowArrangeIcons)}),
         HelpPopup(),
     };
 }
@@ -129,7 +117,7 @@ std::vector<Item> DocumentMenu()
 void AddItems(QMenu* menu, const std::vector<Item>& items, const CCommandTable& table)
 {
     for (const Item& item : items) {
-        if (!item.text) {
+        if (item.id == 0 && !item.text) {
             menu->addSeparator();
         } else if (item.id == 0) {
             QMenu* popup = menu->addMenu(QString::fromLatin1(item.text));
@@ -150,7 +138,8 @@ void ApplyItemTexts(const std::vector<Item>& items, const CCommandTable& table)
         if (item.id == 0)
             ApplyItemTexts(item.items, table);
         else if (item.id != RecentFileFirst)
-            table.Action(item.id)->setText(QString::fromLatin1(item.text));
+            table.Action(item.id)->setText(
+                QString::fromLatin1(item.text ? item.text : CCommandTable::Find(item.id)->text));
     }
 }
 

@@ -9,14 +9,14 @@ class QMenu;
 class QWidget;
 
 // The two menus of the main frame: 128 while no document is open and 129 while one is active.
-// Items carry their own texts, since a command may read differently in the two menus.
+// A command item shows the command table's text unless it gives the one it has in its menu.
 class CMenuLayout
 {
 public:
     struct Item
     {
         int id;                  // 0 for a separator or a popup
-        const char* text;        // null for a separator
+        const char* text;        // a popup's title or a command's own text; null for a separator
         std::vector<Item> items; // the popup's items
     };
 
