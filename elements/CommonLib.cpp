@@ -1,10 +1,9 @@
 #include "elements/CommonLib.h"
 
+#include "elements/EvenOddFill.h"
 #include "elements/ImageEffectId.h"
 #include "elements/ImageProcessor.h"
 #include "framework/ClassicRandom.h"
-
-#include <QPainter>
 
 #include <array>
 #include <cmath>
@@ -209,15 +208,8 @@ QRgb DeviceColor(COLORREF colour)
 
 void FillOutlines(QImage& image, const std::vector<QPolygon>& outlines, QRgb colour)
 {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(colour));
-    // A pixel whose centre lies exactly on a sloping edge belongs to the polygon at its left edge and
-    // not at its right one; nudged by the rasterizer's smallest step, Qt decides such ties that way.
-    painter.translate(-1.0 / 64, 0);
     for (const QPolygon& outline : outlines)
-        painter.drawPolygon(outline, Qt::OddEvenFill);
+        FillEvenOdd(image, outline, colour);
 }
 
 enum class RasterOperation
