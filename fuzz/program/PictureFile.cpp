@@ -51,11 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CKvImage element(Point(60, 60), picture, 350, 200, true);
     if (element.picWidth != picture.width() || element.picHeight != picture.height())
         std::abort();
-    ImageEffectParams params;
-    params.value1 = 3;
-    params.sideTop = params.sideRight = params.sideBottom = 1;
-    params.shadow = 1;
-    element.ApplyEffect(EFFECT_SAW_EDGES, params);
+    // Cutting edges takes time in proportion to the picture. A short file can declare a picture of
+    // millions of pixels, and cutting it under the sanitizers would test their speed, not the code.
+    constexpr qint64 largestCutPicture = 1'000'000;
+    if (qint64(picture.width()) * picture.height() <= largestCutPicture) {
+        ImageEffectParams params;
+        params.value1 = 3;
+        params.sideTop = params.sideRight = params.sideBottom = 1;
+        params.shadow = 1;
+        element.ApplyEffect(EFFECT_SAW_EDGES, params);
+    }
     QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
     element.Draw(painter);

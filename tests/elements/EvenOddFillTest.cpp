@@ -57,8 +57,8 @@ TEST(EvenOddFill, TakesAPixelByItsCentre)
 
 TEST(EvenOddFill, ClipsToTheImage)
 {
-    const QImage image = Filled(10, 10, QPolygon({QPoint(-50, -50), QPoint(5, -50), QPoint(5, 60),
-                                                  QPoint(-50, 60)}));
+    const QImage image =
+        Filled(10, 10, QPolygon({QPoint(-50, -50), QPoint(5, -50), QPoint(5, 60), QPoint(-50, 60)}));
     for (int y = 0; y < 10; ++y) {
         EXPECT_EQ(image.pixel(4, y), ink);
         EXPECT_EQ(image.pixel(5, y), paper);
