@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Document.h"
+#include "document/MultiRectTracker.h"
 #include "document/UserProfile.h"
 #include "elements/ElementList.h"
 #include "elements/ElementType.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +66,31 @@ public:
     // The shadow defaults of the settings section "Options"; missing values keep the current.
     void LoadShadowDefaults();
 
+    // Records the element list as the newest undo level (clones; pictures share their pixels with
+    // the clones unless deepCopyPictures is 1) and drops every redo level. Five levels are kept.
+    void PushUndo(int deepCopyPictures = 0);
+    // Swap the element list with the newest undo (redo) level; the selection is emptied. Nothing
+    // happens while that level holds no element, so the card is never replaced by an empty list.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return !undoLevels.front().empty(); }
+    bool CanRedo() const { return !redoLevels.front().empty(); }
+    // Destroys all ten levels.
+    void ClearHistory();
+
+    // The selection: the list holds the selected elements, the one selected last first; the
+    // tracker holds the same in selection order.
+    void ClearSelection();
+    void AddToSelection(CElement* element);
+    bool IsSelected(const CElement* element) const;
+    // The head of the selection list, or null.
+    CElement* FirstSelected() const { return selection.empty() ? nullptr : selection.front(); }
+    // Takes the element out of the element list and the selection and hands it over; null when it
+    // is not in the list.
+    std::unique_ptr<CElement> TakeElement(const CElement* element);
+
+    static constexpr std::size_t historyDepth = 5;
+
     std::int32_t cardWidth = 350; // 1/100 inch
     std::int32_t cardHeight = 200;
     std::int32_t cardWidthFine = 350000; // 1/100000 inch: what the card file stores
@@ -74,6 +101,10 @@ public:
     std::uint16_t currentTool = PointerTool;
     ElementList elements;
     std::vector<CElement*> selection; // elements of the list, not owned
+    CMultiRectTracker tracker;
+    // Index 0 the newest level; each level owns its elements.
+    std::array<ElementList, historyDepth> undoLevels;
+    std::array<ElementList, historyDepth> redoLevels;
     UserProfile profile;
     ARGB frontSideColor = 0xFFFFFFFF;
     ARGB backSideColor = 0xFFFFFFFF;
