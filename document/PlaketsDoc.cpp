@@ -114,6 +114,8 @@ CPlaketsDoc::CPlaketsDoc()
     // the first document can read.
     static const bool classesRegistered = (RegisterElementClasses(), true);
     (void)classesRegistered;
+    // The handles lie outside the elements, with no border line around them.
+    tracker.style = CMultiRectTracker::resizeOutside;
     LoadUserProfile();
 }
 

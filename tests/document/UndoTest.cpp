@@ -1,5 +1,4 @@
 #include "document/PlaketsDoc.h"
-
 #include "elements/BkgImage.h"
 #include "elements/ImageEffectId.h"
 #include "elements/ImageEffectParams.h"
