@@ -10,16 +10,9 @@ public:
     explicit ScopeExit(std::function<void()> action)
         : action(std::move(action))
     {}
-    ~ScopeExit()
-    {
-        if (action)
-            action();
-    }
+    ~ScopeExit() { action(); }
     ScopeExit(const ScopeExit&) = delete;
     ScopeExit& operator=(const ScopeExit&) = delete;
-
-    // The scope ended as planned: the action is not needed any more.
-    void Dismiss() { action = nullptr; }
 
 private:
     std::function<void()> action;

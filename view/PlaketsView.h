@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/DocumentObserver.h"
+#include "document/TrackerView.h"
 #include "elements/ShadowParams.h"
 #include "framework/Colors.h"
 #include "framework/CommandTarget.h"
@@ -13,8 +14,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+class CCardMouseEditing;
 class CElement;
 class CPlaketsDoc;
 class IRuler;
@@ -30,7 +33,8 @@ class QPainter;
 class CPlaketsView : public QAbstractScrollArea,
                      public CommandTarget,
                      public CDocumentObserver,
-                     public IViewMessages
+                     public IViewMessages,
+                     public ITrackerView
 {
     Q_OBJECT
 
@@ -68,7 +72,7 @@ public:
     explicit CPlaketsView(CPlaketsDoc* document, QWidget* parent = nullptr);
     ~CPlaketsView() override;
 
-    CPlaketsDoc* GetDocument() const { return document; }
+    CPlaketsDoc* GetDocument() const override { return document; }
     void SetRulers(IRuler* horizontal, IRuler* vertical);
 
     // Hands the shadow defaults to the document and sets the scroll sizes; run once the view is
@@ -79,11 +83,22 @@ public:
     void LoadViewSettings();
     void SaveViewSettings() const;
 
-    Point DeviceToLogicalPoint(const DevicePoint& point) const;
+    Point DeviceToLogicalPoint(const DevicePoint& point) const override;
     Rect DeviceToLogicalRect(const DeviceRect& rect) const;
-    DevicePoint LogicalToDevicePoint(const Point& point) const;
+    DevicePoint LogicalToDevicePoint(const Point& point) const override;
     // Both corners, then normalised.
-    DeviceRect LogicalToDeviceRect(const Rect& rect) const;
+    DeviceRect LogicalToDeviceRect(const Rect& rect) const override;
+
+    // The mouse capture of the view: held while a drawing tool drags or the tracker runs a gesture.
+    bool HasCapture() const { return mouseCaptured; }
+    bool IsMouseCaptured() const override;
+    void SetCapture() override;
+    void ReleaseCapture() override;
+    void UpdateDragRects() override;
+    void SetTrackerCursor(Qt::CursorShape shape) override;
+    // Both rulers' mouse markers at the point; a final marker stays drawn.
+    void ShowMousePosOnRulers(const DevicePoint& pixel, bool final) const;
+    CCardMouseEditing& Editing() const { return *editing; }
 
     // Paints desk, card, frame and elements of the side shown into a target of the viewport's
     // size, as the screen shows it.
@@ -117,6 +132,8 @@ public:
     void OnImageEffect(int effectId, const ImageEffectParams* params) override;
     void OnImageEditBackup(int mode) override;
     void OnShadowToAll(const ShadowParams* params) override;
+    // The end of the in-place edit, with the text typed.
+    void OnEndLabelEdit(const std::string& text);
 
     // A part of the view that handles commands of its own (element commands, printing, export): a
     // command the view does not take itself is offered to the parts in the order they were added.
@@ -140,6 +157,16 @@ public:
     // transparency and offsets.
     std::int32_t newElementShadowSet = 0;
     ShadowParams newElementShadow;
+    // The mouse editing's state, in card units.
+    Point dragStart;
+    Point dragEnd;
+    std::unique_ptr<CElement> drawnElement; // being drawn with a tool; the view's until it is added
+    CElement* editedText = nullptr;         // the text element under the in-place editor
+    bool rightClickHit = false;             // the last right click hit an element
+    // Check marks of the text-style commands.
+    std::int32_t boldState = 0;
+    std::int32_t italicState = 0;
+    std::int32_t underlineState = 0;
 
 signals:
     // A command the view cannot run itself (task pane actions), for the frame's command route.
@@ -149,8 +176,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Mapping
@@ -175,4 +207,6 @@ private:
     IRuler* verticalRuler = nullptr;
     QSize totalSize; // scroll range in pixels
     std::vector<std::unique_ptr<CommandTarget>> commandParts;
+    std::unique_ptr<CCardMouseEditing> editing;
+    bool mouseCaptured = false;
 };

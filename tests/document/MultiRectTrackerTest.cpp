@@ -89,10 +89,9 @@ TEST_F(TrackerTest, HandlesLieOutsideTheRectangleAndTheInsideIsTheMiddle)
         int hit;
     };
     const Case cases[] = {
-        {{97, 97}, 0},   {{202, 97}, 1},  {{202, 152}, 2}, {{97, 152}, 3}, {{150, 97}, 4},
-        {{202, 125}, 5}, {{150, 152}, 6}, {{97, 125}, 7},  {{150, 125}, 8}, {{100, 100}, 8},
-        {{199, 149}, 8}, {{200, 150}, 2}, {{95, 95}, 0},   {{94, 97}, -1},  {{120, 97}, -1},
-        {{205, 125}, -1}, {{150, 155}, -1},
+        {{97, 97}, 0},   {{202, 97}, 1}, {{202, 152}, 2}, {{97, 152}, 3},   {{150, 97}, 4},   {{202, 125}, 5},
+        {{150, 152}, 6}, {{97, 125}, 7}, {{150, 125}, 8}, {{100, 100}, 8},  {{199, 149}, 8},  {{200, 150}, 2},
+        {{95, 95}, 0},   {{94, 97}, -1}, {{120, 97}, -1}, {{205, 125}, -1}, {{150, 155}, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.hit, tracker.HitTest(c.point)) << c.point.x << ", " << c.point.y;
@@ -175,10 +174,10 @@ TEST_F(TrackerTest, LockedElementsGetRedHandlesAndOthersBlack)
         QPainter painter(&image);
         tracker.DrawSelection(painter, view);
     }
-    EXPECT_EQ(qRgb(0, 0, 0), image.pixel(17, 17));     // top-left handle
-    EXPECT_EQ(qRgb(0, 0, 0), image.pixel(39, 17));     // top handle
-    EXPECT_EQ(qRgb(255, 0, 0), image.pixel(97, 17));   // the locked one's
-    EXPECT_EQ(qRgb(255, 0, 0), image.pixel(142, 62));  // and its bottom-right
+    EXPECT_EQ(qRgb(0, 0, 0), image.pixel(17, 17));       // top-left handle
+    EXPECT_EQ(qRgb(0, 0, 0), image.pixel(39, 17));       // top handle
+    EXPECT_EQ(qRgb(255, 0, 0), image.pixel(97, 17));     // the locked one's
+    EXPECT_EQ(qRgb(255, 0, 0), image.pixel(142, 62));    // and its bottom-right
     EXPECT_EQ(qRgb(255, 255, 255), image.pixel(40, 40)); // the inside is left alone
     EXPECT_EQ(qRgb(255, 255, 255), image.pixel(19, 30)); // no border line
 
@@ -301,7 +300,8 @@ TEST_F(TrackerTest, ResizeEndings)
         int levels;
     };
     const Case cases[] = {
-        {"release", false, [](CMultiRectTracker& t, ITrackerView& v) { return t.TrackButtonUp(v, DevicePoint(170, 160)); },
+        {"release", false,
+         [](CMultiRectTracker& t, ITrackerView& v) { return t.TrackButtonUp(v, DevicePoint(170, 160)); },
          Rect(100, 100, 170, 160), 1},
         {"release on a locked element", true,
          [](CMultiRectTracker& t, ITrackerView& v) { return t.TrackButtonUp(v, DevicePoint(170, 160)); },

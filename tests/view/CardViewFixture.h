@@ -1,0 +1,118 @@
+#pragma once
+
+#include "document/PlaketsDoc.h"
+#include "framework/CommandTarget.h"
+#include "view/PlaketsView.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// Records the commands the view hands on and takes them all, so nothing else runs them.
+class RecordingCommands : public CommandTarget
+{
+public:
+    explicit RecordingCommands(std::vector<int> taken)
+        : taken(std::move(taken))
+    {}
+    bool OnCommand(int id) override
+    {
+        if (std::find(taken.begin(), taken.end(), id) == taken.end())
+            return false;
+        ran.push_back(id);
+        return true;
+    }
+    bool OnUpdateCommand(CCmdUI&) override { return false; }
+
+    std::vector<int> taken;
+    std::vector<int> ran;
+};
+
+// A card view at 100 % in a shown window: a pixel of its client area is a card unit, the card's
+// corner at (50, 50). Mouse and keys reach it as real events.
+class CardViewFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        view = new CPlaketsView(&document, &window);
+        window.setCentralWidget(view);
+        window.resize(640, 480);
+        window.show();
+        QCoreApplication::processEvents();
+        view->OnInitialUpdate();
+        view->setFocus();
+    }
+
+    QWidget* Surface() const { return view->viewport(); }
+
+    void Press(const QPoint& at, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(Surface(), Qt::LeftButton, modifiers, at);
+    }
+    void MoveTo(const QPoint& at) { QTest::mouseMove(Surface(), at); }
+    void Release(const QPoint& at, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseRelease(Surface(), Qt::LeftButton, modifiers, at);
+    }
+    void Click(const QPoint& at, Qt::KeyboardModifiers modifiers = {})
+    {
+        Press(at, modifiers);
+        Release(at, modifiers);
+    }
+    // As the system delivers a double click: press, release, double click, release.
+    void DoubleClick(const QPoint& at)
+    {
+        Click(at);
+        QTest::mouseDClick(Surface(), Qt::LeftButton, {}, at);
+        Release(at);
+    }
+    // Press, a few moves on the way and the release at the end.
+    void Drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers modifiers = {})
+    {
+        Press(from, modifiers);
+        for (int step = 1; step <= 4; ++step)
+            MoveTo(from + (to - from) * step / 4);
+        Release(to, modifiers);
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(view, Qt::Key(key), modifiers);
+    }
+
+    template <class T>
+    T& Add(const Rect& rect, int side = 1)
+    {
+        auto element = std::make_unique<T>(rect.TopLeft(), rect.BottomRight());
+        element->side = side;
+        T& added = *element;
+        document.elements.push_back(std::move(element));
+        return added;
+    }
+
+    // The commands view hands on, taken by a part of the view itself.
+    RecordingCommands& RecordCommands(std::vector<int> ids)
+    {
+        auto part = std::make_unique<RecordingCommands>(std::move(ids));
+        RecordingCommands& recording = *part;
+        view->AddCommandPart(std::move(part));
+        return recording;
+    }
+
+    int UndoLevels() const
+    {
+        int levels = 0;
+        for (const ElementList& level : document.undoLevels)
+            levels += level.empty() ? 0 : 1;
+        return levels;
+    }
+
+    CPlaketsDoc document;
+    QMainWindow window;
+    CPlaketsView* view = nullptr;
+};
