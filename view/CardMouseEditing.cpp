@@ -334,7 +334,8 @@ void CCardMouseEditing::OnMouseMove(bool leftButtonDown, const DevicePoint& pixe
         const Point point = view.DeviceToLogicalPoint(pixel);
         view.ShowMouseStatus(point);
         if (!document.tracker.SetCursorAll(view, pixel))
-            view.viewport()->setCursor(document.currentTool == PointerTool ? Qt::ArrowCursor : Qt::CrossCursor);
+            view.viewport()->setCursor(document.currentTool == PointerTool ? Qt::ArrowCursor
+                                                                           : Qt::CrossCursor);
         if (leftButtonDown && view.HasCapture())
             DrawWithTool(point);
     } catch (...) {
@@ -560,7 +561,7 @@ void CCardMouseEditing::OnContextMenu(const QPoint& screenPoint)
         return;
     }
     const int menuId = !document.selection.empty() && view.rightClickHit ? CCardContextMenu::elementMenu
-                                                                          : CCardContextMenu::cardMenu;
+                                                                         : CCardContextMenu::cardMenu;
     QMenu* menu = CCardContextMenu::Build(menuId, *view.window(), &view);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(screenPoint);
@@ -588,7 +589,8 @@ bool CCardMouseEditing::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
         RunCommand(SelectAll);
         return true;
     }
-    const bool letterOrDigit = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    const bool letterOrDigit =
+        (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
     if (!ctrl && letterOrDigit && IsSingleTextSelected()) {
         // The user can go on typing in the text page.
         view.ShowElementProperties(document.selection.front(), true);

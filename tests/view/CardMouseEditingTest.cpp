@@ -32,14 +32,22 @@ TEST_F(CardMouseEditing, EachToolClickedOnceDrawsItsDefaultSizeAndGivesBackThePo
         std::int32_t height;
     };
     const Case cases[] = {
-        {ElementType::Line, 50, 50},           {ElementType::Rectangle, 50, 50},
-        {ElementType::Circle, 50, 50},         {ElementType::Rhombus, 50, 50},
-        {ElementType::RectRound, 50, 50},      {ElementType::Triangle, 50, 50},
-        {ElementType::Text, 135, 35},          {ElementType::CalloutBL, 100, 50},
-        {ElementType::CalloutBR, 100, 50},     {ElementType::ShapeParallelo, 100, 50},
-        {ElementType::ShapeArrowL, 50, 50},    {ElementType::ShapeStar, 75, 75},
-        {ElementType::ShapeExplosion, 150, 150}, {ElementType::ShapeMoon, 100, 75},
-        {ElementType::ShapeArrowR, 50, 50},    {ElementType::ShapeSun, 50, 50},
+        {ElementType::Line, 50, 50},
+        {ElementType::Rectangle, 50, 50},
+        {ElementType::Circle, 50, 50},
+        {ElementType::Rhombus, 50, 50},
+        {ElementType::RectRound, 50, 50},
+        {ElementType::Triangle, 50, 50},
+        {ElementType::Text, 135, 35},
+        {ElementType::CalloutBL, 100, 50},
+        {ElementType::CalloutBR, 100, 50},
+        {ElementType::ShapeParallelo, 100, 50},
+        {ElementType::ShapeArrowL, 50, 50},
+        {ElementType::ShapeStar, 75, 75},
+        {ElementType::ShapeExplosion, 150, 150},
+        {ElementType::ShapeMoon, 100, 75},
+        {ElementType::ShapeArrowR, 50, 50},
+        {ElementType::ShapeSun, 50, 50},
     };
     RecordingPropertiesSheet sheet;
     for (const Case& c : cases) {
@@ -138,12 +146,18 @@ TEST_F(CardMouseEditing, AClickPicksTheTopFilledElementUnlessAnUnfilledOneAboveI
     };
     const Case cases[] = {
         {"filled on top", {{Rect(60, 60, 300, 200), filled}, {Rect(100, 100, 200, 150), filled}}, 1},
-        {"unfilled above a larger filled one", {{Rect(60, 60, 300, 200), filled}, {Rect(100, 100, 200, 150), unfilled}}, 1},
+        {"unfilled above a larger filled one",
+         {{Rect(60, 60, 300, 200), filled}, {Rect(100, 100, 200, 150), unfilled}},
+         1},
         {"unfilled above a smaller filled one",
          {{Rect(110, 110, 160, 140), filled}, {Rect(100, 100, 200, 150), unfilled}},
          0},
-        {"two unfilled: the smaller", {{Rect(110, 110, 160, 140), unfilled}, {Rect(100, 100, 200, 150), unfilled}}, 0},
-        {"the other side is skipped", {{Rect(60, 60, 300, 200), filled}, {Rect(100, 100, 200, 150), filled, 2}}, 0},
+        {"two unfilled: the smaller",
+         {{Rect(110, 110, 160, 140), unfilled}, {Rect(100, 100, 200, 150), unfilled}},
+         0},
+        {"the other side is skipped",
+         {{Rect(60, 60, 300, 200), filled}, {Rect(100, 100, 200, 150), filled, 2}},
+         0},
         {"a background is never picked", {{Rect(0, 0, 350, 200), background}}, -1},
         {"right and bottom edges are outside", {{Rect(60, 60, 120, 120), filled}}, -1},
     };
@@ -162,7 +176,8 @@ TEST_F(CardMouseEditing, AClickPicksTheTopFilledElementUnlessAnUnfilledOneAboveI
         if (c.picked == -1)
             EXPECT_TRUE(document.selection.empty()) << c.what;
         else
-            EXPECT_EQ(std::vector<CElement*>{document.elements[std::size_t(c.picked)].get()}, Selection(document))
+            EXPECT_EQ(std::vector<CElement*>{document.elements[std::size_t(c.picked)].get()},
+                      Selection(document))
                 << c.what;
     }
 }
@@ -348,7 +363,8 @@ TEST_F(CardMouseEditing, DeleteSelectAllAndLettersOnAText)
     Key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(sheet.calls.empty());
     Key(Qt::Key_7);
-    EXPECT_EQ((std::vector<std::string>{"ShowPagesFor 115", "ShowPane", "LoadTextPages at 100"}), sheet.calls);
+    EXPECT_EQ((std::vector<std::string>{"ShowPagesFor 115", "ShowPane", "LoadTextPages at 100"}),
+              sheet.calls);
 }
 
 TEST_F(CardMouseEditing, DoubleClicksOpenTheOptionsOrThePropertiesAndKeepTheSelection)

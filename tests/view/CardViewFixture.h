@@ -49,6 +49,7 @@ protected:
         view->setFocus();
     }
 
+public:
     QWidget* Surface() const { return view->viewport(); }
 
     void Press(const QPoint& at, Qt::KeyboardModifiers modifiers = {})
