@@ -406,8 +406,8 @@ bool CMultiRectTracker::EndResize(ITrackerView& view)
     const ScopeExit end([&] { EndGesture(view); });
     if (!moved)
         rect = rectSave;
-    const bool changed = rect != rectSave;
-    if (!changed)
+    // A tracker emptied meanwhile (the card was replaced) has nothing left to resize.
+    if (rect == rectSave || selected.empty())
         return false;
     view.GetDocument()->PushUndo(0);
     // A locked element keeps its size; the level is recorded all the same.

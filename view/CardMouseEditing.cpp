@@ -509,6 +509,11 @@ void CCardMouseEditing::OpenTextEditor(CElement& text)
     editor->Start(text.text);
 }
 
+bool CCardMouseEditing::IsGestureRunning() const
+{
+    return document.tracker.IsTracking() || bandRunning || view.HasCapture();
+}
+
 CEditText* CCardMouseEditing::TextEditor() const
 {
     return textEditor;

@@ -61,6 +61,8 @@ public:
     // its centre would leave the card and its margin.
     void MoveSelectionByKey(int key, bool ctrl);
 
+    // A move, a resize, a rubber band or a drawing is under way.
+    bool IsGestureRunning() const;
     // The in-place editor while one is open.
     CEditText* TextEditor() const;
 

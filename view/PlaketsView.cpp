@@ -214,6 +214,25 @@ DeviceRect CPlaketsView::LogicalToDeviceRect(const Rect& rect) const
 
 void CPlaketsView::OnDraw(QPainter& painter)
 {
+    if (!document->tracker.IsTracking()) {
+        dragBackdrop = QImage();
+        DrawCard(painter);
+        return;
+    }
+    // Only the drag rectangles change while a move or resize runs: the card below them is drawn
+    // once for the whole gesture.
+    const QSize size(painter.device()->width(), painter.device()->height());
+    if (dragBackdrop.size() != size) {
+        dragBackdrop = QImage(size, QImage::Format_RGB32);
+        QPainter backdrop(&dragBackdrop);
+        DrawCard(backdrop);
+    }
+    painter.drawImage(0, 0, dragBackdrop);
+    document->tracker.DrawDragRects(painter);
+}
+
+void CPlaketsView::DrawCard(QPainter& painter)
+{
     try {
         scrollOrigin = DeviceToLogicalPoint(DevicePoint(0, 0));
 
@@ -240,7 +259,6 @@ void CPlaketsView::OnDraw(QPainter& painter)
             drawnElement->Draw(painter);
             painter.restore();
         }
-        document->tracker.DrawDragRects(painter);
     } catch (...) {
         // A failed paint leaves what was drawn; the next paint starts afresh.
         LogCaughtException("Painting the card view");
@@ -476,6 +494,16 @@ bool CtrlHeld(const QInputEvent& event)
 }
 } // namespace
 
+bool CPlaketsView::event(QEvent* event)
+{
+    // While a gesture runs every key is the gesture's: no shortcut may change the card under it.
+    if (event->type() == QEvent::ShortcutOverride && editing->IsGestureRunning()) {
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
 void CPlaketsView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
@@ -664,6 +692,7 @@ void CPlaketsView::AddCommandPart(std::unique_ptr<CommandTarget> part)
 
 void CPlaketsView::OnUpdate(CDocumentObserver*, const CObject*)
 {
+    dragBackdrop = QImage();
     editing->OnElementsChanged();
     viewport()->update();
 }

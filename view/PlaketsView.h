@@ -10,6 +10,7 @@
 #include "view/ViewMessages.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QTransform>
 
 #include <cstdint>
@@ -173,6 +174,7 @@ signals:
     void commandRequested(int id);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -194,6 +196,8 @@ private:
     Mapping CurrentMapping() const;
     // Card units to viewport pixels, as the elements draw.
     QTransform CardTransform() const;
+    // Desk, card, frame, the side's elements, the selection handles and an element being drawn.
+    void DrawCard(QPainter& painter);
     void DrawElements(QPainter& painter);
     void DrawCardFrame(QPainter& painter);
     void DrawGrid(QPainter& painter, int left, int top, int right, int bottom);
@@ -209,4 +213,5 @@ private:
     std::vector<std::unique_ptr<CommandTarget>> commandParts;
     std::unique_ptr<CCardMouseEditing> editing;
     bool mouseCaptured = false;
+    QImage dragBackdrop; // the card under the drag rectangles of a running gesture
 };

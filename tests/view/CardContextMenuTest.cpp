@@ -53,15 +53,16 @@ TEST_F(CardContextMenuTest, ARightClickOnAnElementSelectsItAndOffersTheElementMe
     ASSERT_NE(nullptr, menu);
     EXPECT_EQ(QStringLiteral("ContextMenu133"), menu->objectName());
     EXPECT_EQ(std::vector<CElement*>{&element}, document.selection);
-    EXPECT_EQ((QStringList{"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "Pa&ste\tCtrl+V", "-", "&Delete", "-", "&Move To", "-",
-                           "&Lock", "&Unlock", "-", "&Properties..."}),
+    EXPECT_EQ((QStringList{"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "Pa&ste\tCtrl+V", "-", "&Delete", "-", "&Move To",
+                           "-", "&Lock", "&Unlock", "-", "&Properties..."}),
               Texts(*menu));
     const QList<QAction*> items = menu->actions();
     EXPECT_TRUE(items[0]->isEnabled());
     EXPECT_FALSE(items[1]->isEnabled());
     EXPECT_FALSE(items[2]->isEnabled()); // no action for it: disabled
     ASSERT_NE(nullptr, items[6]->menu());
-    EXPECT_EQ((QStringList{"&Front", "&Back", "-", "&One Step Front", "O&ne Step Back"}), Texts(*items[6]->menu()));
+    EXPECT_EQ((QStringList{"&Front", "&Back", "-", "&One Step Front", "O&ne Step Back"}),
+              Texts(*items[6]->menu()));
 
     // An update pass that changes the table's action shows in the menu, and the item runs it.
     cut->setEnabled(false);

@@ -10,7 +10,9 @@
 #include "tests/view/CardViewFixture.h"
 #include "tests/view/RecordingPropertiesSheet.h"
 
+#include <QAction>
 #include <QRubberBand>
+#include <QSignalSpy>
 
 namespace {
 
@@ -425,4 +427,49 @@ TEST_F(CardMouseEditing, CursorsShowTheHandlesAndTheTool)
     document.currentTool = ElementType::Rectangle;
     MoveTo(QPoint(300, 240));
     EXPECT_EQ(Qt::CrossCursor, Surface()->cursor().shape());
+}
+
+TEST_F(CardMouseEditing, NoShortcutChangesTheCardWhileAGestureRuns)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* undo = new QAction(&window);
+    undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    window.addAction(undo);
+    QSignalSpy triggered(undo, &QAction::triggered);
+    Add<CRectangle>(Rect(100, 100, 140, 140));
+    Click(QPoint(120, 120));
+    view->setFocus();
+
+    Press(QPoint(120, 120));
+    MoveTo(QPoint(130, 130));
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(0, triggered.count());
+    Release(QPoint(130, 130));
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(1, triggered.count());
+}
+
+TEST_F(CardMouseEditing, ADragShowsDottedRectanglesWhereTheElementsWillGo)
+{
+    CElement& element = Add<CRectangle>(Rect(100, 100, 140, 140));
+    element.fillColor = 0xFFC02020;
+    Click(QPoint(120, 120));
+    const QImage still = view->RenderViewport();
+    Press(QPoint(120, 120));
+    MoveTo(QPoint(150, 140));
+    const QImage dragging = view->RenderViewport();
+    const QRect outline(130, 120, 40, 40); // the element's rectangle moved by (30, 20)
+    int changed = 0;
+    for (int y = 0; y < still.height(); ++y)
+        for (int x = 0; x < still.width(); ++x) {
+            if (still.pixel(x, y) == dragging.pixel(x, y))
+                continue;
+            ++changed;
+            const bool onOutline = outline.contains(x, y) && !outline.adjusted(1, 1, -1, -1).contains(x, y);
+            EXPECT_TRUE(onOutline) << x << ", " << y;
+        }
+    EXPECT_GT(changed, 40);
+    Release(QPoint(150, 140));
+    EXPECT_EQ(Rect(130, 120, 170, 160), element.GetRect());
 }

@@ -78,11 +78,13 @@ TEST_F(EditTextTest, OpensOverTheTextWithItsFontAtTheZoomAndAllOfItSelected)
         DoubleClick(QPoint(area.left + 20, area.top + 10));
         CEditText* editor = view->Editing().TextEditor();
         ASSERT_NE(nullptr, editor) << c.zoom;
-        EXPECT_EQ(QRect(area.left - 1, area.top - 1, area.Width() + 2, area.Height() + 2), editor->geometry());
+        EXPECT_EQ(QRect(area.left - 1, area.top - 1, area.Width() + 2, area.Height() + 2),
+                  editor->geometry());
         EXPECT_EQ(c.pixelSize, editor->font().pixelSize()) << c.zoom;
         EXPECT_EQ(c.alignment, editor->document()->defaultTextOption().alignment());
         EXPECT_EQ(QStringLiteral("Old\ntext"), editor->toPlainText());
-        EXPECT_EQ(editor->toPlainText(), editor->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'));
+        EXPECT_EQ(editor->toPlainText(),
+                  editor->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'));
         EXPECT_TRUE(editor->hasFocus());
         EXPECT_EQ(text, view->editedText);
         QTest::keyClick(editor, Qt::Key_Escape);
@@ -103,8 +105,10 @@ TEST_F(EditTextTest, EscapeTabOrAClickElsewhereEndTheEditAndKeepTheText)
     };
     const Case cases[] = {
         {"escape", "a\nb", "a\r\nb", [](EditTextTest&, CEditText* e) { QTest::keyClick(e, Qt::Key_Escape); }},
-        {"tab", "one\ntwo\nthree", "one\r\ntwo\r\nthree", [](EditTextTest&, CEditText* e) { QTest::keyClick(e, Qt::Key_Tab); }},
-        {"a click elsewhere", "x", "x", [](EditTextTest& t, CEditText*) { t.Click(QPoint(500, 400)); }, false},
+        {"tab", "one\ntwo\nthree", "one\r\ntwo\r\nthree",
+         [](EditTextTest&, CEditText* e) { QTest::keyClick(e, Qt::Key_Tab); }},
+        {"a click elsewhere", "x", "x", [](EditTextTest& t, CEditText*) { t.Click(QPoint(500, 400)); },
+         false},
         {"nothing left", "", "", [](EditTextTest&, CEditText* e) { QTest::keyClick(e, Qt::Key_Escape); }},
     };
     for (const Case& c : cases) {
@@ -118,10 +122,12 @@ TEST_F(EditTextTest, EscapeTabOrAClickElsewhereEndTheEditAndKeepTheText)
         EXPECT_EQ(c.expected, text->text) << c.what;
         EXPECT_EQ(nullptr, view->Editing().TextEditor()) << c.what;
         EXPECT_EQ(nullptr, view->editedText) << c.what;
-        const std::vector<CElement*> selected = c.staysSelected ? std::vector<CElement*>{text} : std::vector<CElement*>{};
+        const std::vector<CElement*> selected =
+            c.staysSelected ? std::vector<CElement*>{text} : std::vector<CElement*>{};
         EXPECT_EQ(selected, document.selection) << c.what;
         EXPECT_EQ(selected, document.tracker.selected) << c.what;
-        EXPECT_NE(sheet.calls.end(), std::find(sheet.calls.begin(), sheet.calls.end(), "LoadTextPages at 100"))
+        EXPECT_NE(sheet.calls.end(),
+                  std::find(sheet.calls.begin(), sheet.calls.end(), "LoadTextPages at 100"))
             << c.what;
     }
 }

@@ -63,8 +63,10 @@ TEST_F(ViewMessagesTest, EachKindIsAppliedByItsOwnPages)
         std::string call;
     };
     const Case cases[] = {
-        {[](ViewMessagesTest& t) -> CElement* { return &t.Add<CText>(Rect(60, 60, 100, 100)); }, "ApplyTextPages at 60"},
-        {[](ViewMessagesTest& t) -> CElement* { return &t.Add<CLine>(Rect(60, 60, 100, 100)); }, "ApplyLinePage at 60"},
+        {[](ViewMessagesTest& t) -> CElement* { return &t.Add<CText>(Rect(60, 60, 100, 100)); },
+         "ApplyTextPages at 60"},
+        {[](ViewMessagesTest& t) -> CElement* { return &t.Add<CLine>(Rect(60, 60, 100, 100)); },
+         "ApplyLinePage at 60"},
         {[](ViewMessagesTest& t) -> CElement* { return &t.AddPicture(Rect(60, 60, 100, 100)); },
          "ApplyShapePages 1 at 60"},
     };
