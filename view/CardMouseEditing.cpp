@@ -213,6 +213,8 @@ void CCardMouseEditing::StartRubberBand(const DevicePoint& pixel, const Point& p
     bandRunning = true;
     rubberBand->setGeometry(QRect(pixel.ToQPoint(), QSize()));
     rubberBand->show();
+    // The handles of a selection just given up go at once.
+    view.viewport()->update();
 }
 
 void CCardMouseEditing::EndRubberBand(bool keepRectangle, const DevicePoint& pixel)
