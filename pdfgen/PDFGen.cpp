@@ -111,9 +111,8 @@ int NewPage(PDFHANDLE pdf)
 
 int StretchDrawFromFile(PDFHANDLE pdf, int left, int top, int right, int bottom, const char* fileName)
 {
-    return OnDocument(pdf, [&](PdfDocument& document) {
-        return document.StretchDraw(left, top, right, bottom, fileName);
-    });
+    return OnDocument(
+        pdf, [&](PdfDocument& document) { return document.StretchDraw(left, top, right, bottom, fileName); });
 }
 
 int EndDoc(PDFHANDLE pdf)

@@ -33,19 +33,20 @@ typedef intptr_t PDFHANDLE;
 enum PdfGenResult
 {
     PDFGEN_OK = 0,
-    PDFGEN_E_HANDLE = -1,        /* not a handle of a live document */
-    PDFGEN_E_STATE = -2,         /* the call does not fit where the document is (before BeginDoc, after EndDoc) */
-    PDFGEN_E_ARGUMENT = -3,      /* a null text, an unknown property, a size out of range, an empty rectangle */
-    PDFGEN_E_FILE = -4,          /* the picture file cannot be read, or the output file cannot be written */
-    PDFGEN_E_WRITER = -5,        /* the PDF writer failed (memory, limits) */
+    PDFGEN_E_HANDLE = -1,   /* not a handle of a live document */
+    PDFGEN_E_STATE = -2,    /* the call does not fit where the document is (before BeginDoc, after EndDoc) */
+    PDFGEN_E_ARGUMENT = -3, /* a null text, an unknown property, a size out of range, an empty rectangle */
+    PDFGEN_E_FILE = -4,     /* the picture file cannot be read, or the output file cannot be written */
+    PDFGEN_E_WRITER = -5,   /* the PDF writer failed (memory, limits) */
     PDFGEN_E_NOT_SUPPORTED = -6, /* a reserved call */
 };
 
 enum PdfGenProperty
 {
-    PDFGEN_PROP_FILE_NAME = 10,   /* string: the file EndDoc writes */
-    PDFGEN_PROP_AUTHOR = 19,      /* string: the document's author */
-    PDFGEN_PROP_COMPRESS = 31,    /* number: 1 compresses the page streams and pictures (without loss), 0 stores them plain */
+    PDFGEN_PROP_FILE_NAME = 10, /* string: the file EndDoc writes */
+    PDFGEN_PROP_AUTHOR = 19,    /* string: the document's author */
+    PDFGEN_PROP_COMPRESS =
+        31, /* number: 1 compresses the page streams and pictures (without loss), 0 stores them plain */
     PDFGEN_PROP_PAGE_HEIGHT = 34, /* number: tenths of a millimetre */
     PDFGEN_PROP_PAGE_WIDTH = 36,  /* number: tenths of a millimetre */
 };
@@ -62,7 +63,8 @@ PDFGEN_API int SetNumProp(PDFHANDLE pdf, int property, int value);
 PDFGEN_API int BeginDoc(PDFHANDLE pdf);
 PDFGEN_API int NewPage(PDFHANDLE pdf);
 /* Draws the picture file (BMP, PNG, JPEG, ...) stretched over the rectangle of the current page. */
-PDFGEN_API int StretchDrawFromFile(PDFHANDLE pdf, int left, int top, int right, int bottom, const char* fileName);
+PDFGEN_API int StretchDrawFromFile(PDFHANDLE pdf, int left, int top, int right, int bottom,
+                                   const char* fileName);
 PDFGEN_API int EndDoc(PDFHANDLE pdf);
 
 /* Reserved. */

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <hpdf.h>
-
 #include <string>
 
 // One PDF being made: its properties, then its pages, then the file. The pages are written by

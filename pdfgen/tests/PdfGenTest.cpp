@@ -1,11 +1,11 @@
 #include "PDFGen.h"
 
+#include "tests/support/PdfTools.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,36 +13,6 @@
 #include <string>
 
 namespace {
-
-// Output of one of poppler's or qpdf's tools, with its exit code.
-struct ToolRun
-{
-    int exitCode = -1;
-    QString output;
-};
-
-ToolRun RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
-}
-
-// pdfinfo's lines as fields: "Page    1 size" -> "612 x 792 pts".
-QMap<QString, QString> PdfInfo(const QStringList& arguments)
-{
-    QMap<QString, QString> fields;
-    const ToolRun run = RunTool(QStringLiteral("pdfinfo"), arguments);
-    for (const QString& line : run.output.split(QLatin1Char('\n'))) {
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon > 0)
-            fields.insert(line.left(colon).simplified(), line.mid(colon + 1).trimmed());
-    }
-    return fields;
-}
 
 std::string Bytes(const QString& path)
 {
@@ -87,7 +57,10 @@ protected:
 
     QString Output() const { return folder.filePath(QStringLiteral("out.pdf")); }
 
-    void SetOutput() { ASSERT_EQ(SetStrProp(pdf, PDFGEN_PROP_FILE_NAME, Bytes(Output()).c_str()), PDFGEN_OK); }
+    void SetOutput()
+    {
+        ASSERT_EQ(SetStrProp(pdf, PDFGEN_PROP_FILE_NAME, Bytes(Output()).c_str()), PDFGEN_OK);
+    }
 
     QTemporaryDir folder;
     PDFHANDLE pdf = 0;
@@ -106,27 +79,19 @@ TEST_F(PdfGen, WritesThePictureWithoutLossOverAPageOfTheGivenSize)
     ASSERT_EQ(StretchDrawFromFile(pdf, 0, 0, 889, 508, Bytes(picture).c_str()), PDFGEN_OK);
     ASSERT_EQ(EndDoc(pdf), PDFGEN_OK);
 
-    const ToolRun check = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), Output()});
-    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
-    const QMap<QString, QString> info = PdfInfo({Output()});
-    EXPECT_EQ(info.value(QStringLiteral("Page size")), QStringLiteral("252 x 144 pts"));
+    EXPECT_TRUE(PdfTools::Check(Output()));
+    const QMap<QString, QString> info = PdfTools::Info(Output());
+    EXPECT_EQ(info.value(QStringLiteral("Page 1 size")), QStringLiteral("252 x 144 pts"));
     EXPECT_EQ(info.value(QStringLiteral("Author")), QStringLiteral("www.korvane.example"));
     EXPECT_EQ(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
 
     // The stored picture comes out pixel for pixel as it went in.
-    const QString prefix = folder.filePath(QStringLiteral("extracted"));
-    ASSERT_EQ(RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), Output(), prefix}).exitCode, 0);
-    const QImage extracted(prefix + QStringLiteral("-000.png"));
-    const QImage original(picture);
-    ASSERT_EQ(extracted.size(), original.size());
-    EXPECT_EQ(extracted.convertToFormat(QImage::Format_RGB32), original.convertToFormat(QImage::Format_RGB32));
+    const std::vector<QImage> stored = PdfTools::Images(Output(), folder.filePath(QStringLiteral("stored")));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], QImage(picture).convertToFormat(QImage::Format_RGB32));
 
     // Stretched over the whole page: the page's corners show the picture's colour.
-    const ToolRun render = RunTool(QStringLiteral("pdftoppm"),
-                                   {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                    QStringLiteral("-singlefile"), Output(), folder.filePath(QStringLiteral("page"))});
-    ASSERT_EQ(render.exitCode, 0);
-    const QImage page(folder.filePath(QStringLiteral("page.png")));
+    const QImage page = PdfTools::Render(Output(), 1, 72, folder.filePath(QStringLiteral("page")));
     ASSERT_EQ(page.size(), QSize(252, 144));
     EXPECT_EQ(QColor(page.pixel(251, 143)), QColor(30, 120, 200));
     EXPECT_EQ(QColor(page.pixel(250, 1)), QColor(30, 120, 200));
@@ -144,16 +109,15 @@ TEST_F(PdfGen, EachNewPageTakesTheNextPictureInOrder)
     ASSERT_EQ(StretchDrawFromFile(pdf, 0, 0, 2159, 2794, Bytes(back).c_str()), PDFGEN_OK);
     ASSERT_EQ(EndDoc(pdf), PDFGEN_OK);
 
-    EXPECT_EQ(RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), Output()}).exitCode, 0);
-    const QMap<QString, QString> info =
-        PdfInfo({QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), Output()});
+    EXPECT_TRUE(PdfTools::Check(Output()));
+    const QMap<QString, QString> info = PdfTools::Info(Output());
     EXPECT_EQ(info.value(QStringLiteral("Pages")), QStringLiteral("2"));
     EXPECT_EQ(info.value(QStringLiteral("Page 1 size")), QStringLiteral("612 x 792 pts (letter)"));
     EXPECT_EQ(info.value(QStringLiteral("Page 2 size")), QStringLiteral("612 x 792 pts (letter)"));
-    const QString prefix = folder.filePath(QStringLiteral("p"));
-    ASSERT_EQ(RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), Output(), prefix}).exitCode, 0);
-    EXPECT_EQ(QColor(QImage(prefix + QStringLiteral("-000.png")).pixel(1, 1)), QColor(Qt::red));
-    EXPECT_EQ(QColor(QImage(prefix + QStringLiteral("-001.png")).pixel(1, 1)), QColor(Qt::blue));
+    const std::vector<QImage> stored = PdfTools::Images(Output(), folder.filePath(QStringLiteral("p")));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(QColor(stored[0].pixel(1, 1)), QColor(Qt::red));
+    EXPECT_EQ(QColor(stored[1].pixel(1, 1)), QColor(Qt::blue));
 }
 
 TEST_F(PdfGen, DrawsIntoAPartOfThePageMeasuredFromItsTopLeftCorner)
@@ -165,12 +129,7 @@ TEST_F(PdfGen, DrawsIntoAPartOfThePageMeasuredFromItsTopLeftCorner)
     // The top-left quarter.
     ASSERT_EQ(StretchDrawFromFile(pdf, 0, 0, 127, 127, Bytes(picture).c_str()), PDFGEN_OK);
     ASSERT_EQ(EndDoc(pdf), PDFGEN_OK);
-    ASSERT_EQ(RunTool(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                       QStringLiteral("-singlefile"), Output(), folder.filePath(QStringLiteral("quarter"))})
-                  .exitCode,
-              0);
-    const QImage page(folder.filePath(QStringLiteral("quarter.png")));
+    const QImage page = PdfTools::Render(Output(), 1, 100, folder.filePath(QStringLiteral("quarter")));
     ASSERT_EQ(page.size(), QSize(100, 100));
     EXPECT_EQ(QColor(page.pixel(45, 45)), QColor(Qt::black));
     EXPECT_EQ(QColor(page.pixel(55, 55)), QColor(Qt::white));
@@ -214,7 +173,8 @@ TEST_F(PdfGen, RefusesCallsOutOfOrderAndBadArguments)
     EXPECT_EQ(SetNumProp(pdf, PDFGEN_PROP_PAGE_WIDTH, 889), PDFGEN_E_STATE) << "pages keep their size";
     EXPECT_EQ(StretchDrawFromFile(pdf, 0, 0, 10, 10, nullptr), PDFGEN_E_ARGUMENT);
     EXPECT_EQ(StretchDrawFromFile(pdf, 10, 0, 10, 10, pictureName.c_str()), PDFGEN_E_ARGUMENT);
-    EXPECT_EQ(StretchDrawFromFile(pdf, 0, 0, 10, 10, Bytes(folder.filePath("missing.bmp")).c_str()), PDFGEN_E_FILE);
+    EXPECT_EQ(StretchDrawFromFile(pdf, 0, 0, 10, 10, Bytes(folder.filePath("missing.bmp")).c_str()),
+              PDFGEN_E_FILE);
     QFile garbage(folder.filePath(QStringLiteral("garbage.bmp")));
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
     garbage.write("BM not a bitmap at all");
