@@ -158,8 +158,8 @@ void CCardExport::ExportWithOptions(const QString& path, const QString& type)
     const int side = options.bothSides == 1 ? -1 : document.currentSide;
     {
         const CWaitCursor wait;
-        RenderCardSides(options.filePath, std::clamp(options.dpiFactor, lowestDpiFactor, highestDpiFactor), side,
-                        options.oneCard == 1, options.isImage == 1);
+        RenderCardSides(options.filePath, std::clamp(options.dpiFactor, lowestDpiFactor, highestDpiFactor),
+                        side, options.oneCard == 1, options.isImage == 1);
     }
     view.SetStatusText(CPlaketsView::readyPane, QStringLiteral("Ready"));
 }
@@ -202,11 +202,14 @@ void CCardExport::RenderCardSides(const QString& path, float scale, int side, bo
         if (isImage) {
             progress.Clear();
             if (allSaved)
-                ShowMessageBox("Image file has been successfully created at:\n" + DisplayPath(written.join('\n')));
+                ShowMessageBox("Image file has been successfully created at:\n" +
+                               DisplayPath(written.join('\n')));
             return;
         }
-        const int pageWidth = oneCard ? Pixels(document.cardWidth, scale) : Pixels(document.sheetWidth, scale);
-        const int pageHeight = oneCard ? Pixels(document.cardHeight, scale) : Pixels(document.sheetHeight, scale);
+        const int pageWidth =
+            oneCard ? Pixels(document.cardWidth, scale) : Pixels(document.sheetWidth, scale);
+        const int pageHeight =
+            oneCard ? Pixels(document.cardHeight, scale) : Pixels(document.sheetHeight, scale);
         WritePdfFile(pageWidth, pageHeight, scale, path, StripExtension(pageBase), sideCount, side, progress);
     } catch (const BitmapTooLarge& size) {
         progress.Clear();
@@ -233,7 +236,8 @@ QImage CCardExport::RenderSide(int side, float scale) const
     return bitmap;
 }
 
-bool CCardExport::SaveCardImage(const QString& path, const QImage& card, int side, float scale, bool oneCard) const
+bool CCardExport::SaveCardImage(const QString& path, const QImage& card, int side, float scale,
+                                bool oneCard) const
 {
     const QString name = side >= 0 ? SideFileName(path, side) : path;
     const bool saved = SaveImageFile(oneCard ? card : ComposeSheet(card, scale), name);
@@ -248,7 +252,13 @@ QImage CCardExport::ComposeSheet(const QImage& card, float scale) const
     QImage sheet = NewBitmap(document.sheetWidth, document.sheetHeight, scale);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
-    CardLayout cell{1, 1, view.leftMargin, view.topMargin, view.rowGap, view.columnGap, document.cardWidth,
+    CardLayout cell{1,
+                    1,
+                    view.leftMargin,
+                    view.topMargin,
+                    view.rowGap,
+                    view.columnGap,
+                    document.cardWidth,
                     document.cardHeight};
     // Every cell is used: a sheet for a print shop has no start cell and no marks.
     for (cell.column = 1; cell.column <= view.columns; ++cell.column)

@@ -34,7 +34,7 @@ QString SideFileName(const QString& path, int side)
 
 bool IsExportType(const QString& type)
 {
-    static const QStringList types = {QStringLiteral("pdf"), QStringLiteral("bmp"), QStringLiteral("jpg"),
+    static const QStringList types = {QStringLiteral("pdf"),  QStringLiteral("bmp"), QStringLiteral("jpg"),
                                       QStringLiteral("jpeg"), QStringLiteral("gif"), QStringLiteral("png"),
                                       QStringLiteral("tif")};
     return types.contains(type.toLower());

@@ -3,10 +3,9 @@
 #include <QIODevice>
 #include <QImage>
 
+#include <algorithm>
 #include <gif_lib.h>
 #include <libimagequant.h>
-
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -55,7 +54,8 @@ bool Quantize(const QImage& rgba, IndexedPicture& indexed)
         return false;
     const liq_palette* palette = liq_get_palette(result.get());
     for (unsigned int index = 0; index < palette->count; ++index)
-        indexed.palette.push_back({palette->entries[index].r, palette->entries[index].g, palette->entries[index].b});
+        indexed.palette.push_back(
+            {palette->entries[index].r, palette->entries[index].g, palette->entries[index].b});
     return true;
 }
 

@@ -46,14 +46,15 @@ const char* const fileTypeTips =
     "\nJPG - this reduces file size but loses image quality."
     "\nBMP - this does not lose any image quality but image size becomes huge."
     "\nGIF - this saves limited color.";
-const char* const dpiTips = "DPI (dots per inch)\n============================\n"
-                            "DPI is a print quality measure.\nHere are some tips:\n"
-                            "If you want to print your cards from this image or pdf file\nat your local store "
-                            "(e.g. Kinko's), we recommend an DPI resolution \nof at least 300."
-                            "\n\nImages with higher DPI resolution produces better \nprint quality, but the file "
-                            "size becomes bigger."
-                            "\n\nNote: This dpi setting only affects the vector elements \nlike text, lines, boxes "
-                            "etc.";
+const char* const dpiTips =
+    "DPI (dots per inch)\n============================\n"
+    "DPI is a print quality measure.\nHere are some tips:\n"
+    "If you want to print your cards from this image or pdf file\nat your local store "
+    "(e.g. Kinko's), we recommend an DPI resolution \nof at least 300."
+    "\n\nImages with higher DPI resolution produces better \nprint quality, but the file "
+    "size becomes bigger."
+    "\n\nNote: This dpi setting only affects the vector elements \nlike text, lines, boxes "
+    "etc.";
 
 QString Text(const char* text)
 {
@@ -194,9 +195,10 @@ void CPDFOptionsDlg::UpdateLayoutSummary()
     const std::string unitText = centimetres ? " cm\n" : " inch\n";
     const auto value = [&](float inches) { return FormatFloat(inches * factor, 2) + unitText; };
     const std::string summary = IntToString(rows * columns) + " cards per sheet\n-----------------------\n" +
-                                "Rows: " + IntToString(rows) + ", " + "Columns: " + IntToString(columns) + "\n" +
-                                "Left Margin: " + value(leftMargin) + "Top Margin: " + value(topMargin) +
-                                "Gap between rows: " + value(rowGap) + "Gap between cols: " + value(columnGap);
+                                "Rows: " + IntToString(rows) + ", " + "Columns: " + IntToString(columns) +
+                                "\n" + "Left Margin: " + value(leftMargin) +
+                                "Top Margin: " + value(topMargin) + "Gap between rows: " + value(rowGap) +
+                                "Gap between cols: " + value(columnGap);
     layoutSummary->setText(QString::fromStdString(summary));
 }
 
@@ -204,8 +206,8 @@ void CPDFOptionsDlg::OnSelchangeExportMode()
 {
     if (modeCombo->currentIndex() == oneCardMode) {
         changeButton->setEnabled(false);
-        layoutSummary->setText(QStringLiteral(
-            "Only 1 card will be exported. You can send this to your printshop for printing multiple cards."));
+        layoutSummary->setText(QStringLiteral("Only 1 card will be exported. You can send this to your "
+                                              "printshop for printing multiple cards."));
     } else {
         changeButton->setEnabled(true);
         UpdateLayoutSummary();
@@ -253,8 +255,9 @@ void CPDFOptionsDlg::OnExportBothSides()
 {
     if (fileType == QLatin1String("pdf"))
         return;
-    ShowMessageBox("This option is for PDF only.\n\nFor saving as image, only the current card side will be saved. ",
-                   IMessageBox::Buttons::ok, IMessageBox::Icon::warning);
+    ShowMessageBox(
+        "This option is for PDF only.\n\nFor saving as image, only the current card side will be saved. ",
+        IMessageBox::Buttons::ok, IMessageBox::Icon::warning);
     CheckCurrentSide();
 }
 
@@ -293,8 +296,8 @@ void CPDFOptionsDlg::OnOK()
     try {
         const QString typed = fileEdit->text().trimmed();
         if (typed.isEmpty()) {
-            ShowMessageBox("Please enter a filename by clicking on the Browse button.", IMessageBox::Buttons::ok,
-                           IMessageBox::Icon::warning);
+            ShowMessageBox("Please enter a filename by clicking on the Browse button.",
+                           IMessageBox::Buttons::ok, IMessageBox::Icon::warning);
             return;
         }
         // A name typed straight into the box is read as Browse reads a chosen one.
@@ -303,13 +306,15 @@ void CPDFOptionsDlg::OnOK()
         dpiFactor = static_cast<float>(dpiCombo->currentIndex() + 1);
         oneCard = modeCombo->currentIndex() == oneCardMode ? 1 : 0;
         if (oneCard == 0 && (sheetHeight < cardHeight * rows || sheetWidth < cardWidth * columns) &&
-            ShowMessageBox("They current card layout does not seem to fit the sheet size\nYou can click the "
-                           "\"Change...\" button to correct it.\nDo you want to continue with this incorrect layout?",
-                           IMessageBox::Buttons::yesNo, IMessageBox::Icon::warning) != IMessageBox::Answer::yes)
+            ShowMessageBox(
+                "They current card layout does not seem to fit the sheet size\nYou can click the "
+                "\"Change...\" button to correct it.\nDo you want to continue with this incorrect layout?",
+                IMessageBox::Buttons::yesNo, IMessageBox::Icon::warning) != IMessageBox::Answer::yes)
             return;
         if (isImage == 0 && dpiCombo->currentIndex() >= slowPdfDpiChoice &&
             ShowMessageBox("This may take a few minutes to process the PDF file.\nDo you want to continue?",
-                           IMessageBox::Buttons::yesNo, IMessageBox::Icon::warning) != IMessageBox::Answer::yes)
+                           IMessageBox::Buttons::yesNo,
+                           IMessageBox::Icon::warning) != IMessageBox::Answer::yes)
             return;
         accept();
     } catch (...) {

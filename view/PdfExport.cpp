@@ -13,9 +13,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <vector>
-
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -108,7 +107,8 @@ bool WritePages(CPdfLibrary& pdf, CPdfLibrary::Handle handle, const QString& out
                 const QString& bitmapBase, int count, int index, CExportProgress& progress)
 {
     Settings settings;
-    const std::string author = settings.GetString(Settings::options, QLatin1String(authorSetting), defaultAuthor);
+    const std::string author =
+        settings.GetString(Settings::options, QLatin1String(authorSetting), defaultAuthor);
     const QByteArray outputName = FileBytes(output);
     const bool begun = pdf.SetStrProp(handle, CPdfLibrary::authorProperty, author.c_str()) == 0 &&
                        pdf.SetNumProp(handle, CPdfLibrary::pageWidthProperty, width) == 0 &&
@@ -140,7 +140,8 @@ bool WritePdfFile(int pageWidthPixels, int pageHeightPixels, float scale, const 
         const CWaitCursor wait;
         CPdfLibrary& pdf = CPdfLibrary::Instance();
         if (!pdf.LoadPdfLibrary()) {
-            ShowMessageBox("Unexpected error on PdfLibLoad!", IMessageBox::Buttons::ok, IMessageBox::Icon::error);
+            ShowMessageBox("Unexpected error on PdfLibLoad!", IMessageBox::Buttons::ok,
+                           IMessageBox::Icon::error);
             progress.Clear();
             return false;
         }
@@ -155,9 +156,9 @@ bool WritePdfFile(int pageWidthPixels, int pageHeightPixels, float scale, const 
         QTemporaryFile output(pdfPath + QStringLiteral(".XXXXXX"));
         bool written = output.open();
         output.close();
-        written = written && WritePages(pdf, handle, output.fileName(), TenthsOfMillimetre(pageWidthPixels, scale),
-                                        TenthsOfMillimetre(pageHeightPixels, scale), bitmapBase, count, index,
-                                        progress);
+        written = written &&
+                  WritePages(pdf, handle, output.fileName(), TenthsOfMillimetre(pageWidthPixels, scale),
+                             TenthsOfMillimetre(pageHeightPixels, scale), bitmapBase, count, index, progress);
         written = written && ReplaceTarget(output, pdfPath);
         if (written) {
             progress.SetPos(count * 3);

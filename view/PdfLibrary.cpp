@@ -16,15 +16,31 @@ QString& ConfiguredPath()
 } // namespace
 
 CPdfLibrary::CPdfLibrary()
-    : functionTable{{{"BeginDoc", nullptr},       {"SetStrProp", nullptr},  {"GetStrProp", nullptr},
-                     {"CreatePdf", nullptr},      {"TextOut", nullptr},     {"EndDoc", nullptr},
-                     {"FreePdf", nullptr},        {"DrawFromFile", nullptr}, {"NewPage", nullptr},
-                     {"MoveTo", nullptr},         {"LineTo", nullptr},      {"GetNumProp", nullptr},
-                     {"SetNumProp", nullptr},     {"DrawText", nullptr},    {"TextWidth", nullptr},
-                     {"TextHeight", nullptr},     {"Abort", nullptr},       {"AddPoint", nullptr},
-                     {"Polygon", nullptr},        {"Rectangle", nullptr},   {"Ellipse", nullptr},
-                     {"Polyline", nullptr},       {"StretchDrawFromFile", nullptr},
-                     {"NewSection", nullptr},     {"GetErrorMsg", nullptr}}}
+    : functionTable{{{"BeginDoc", nullptr},
+                     {"SetStrProp", nullptr},
+                     {"GetStrProp", nullptr},
+                     {"CreatePdf", nullptr},
+                     {"TextOut", nullptr},
+                     {"EndDoc", nullptr},
+                     {"FreePdf", nullptr},
+                     {"DrawFromFile", nullptr},
+                     {"NewPage", nullptr},
+                     {"MoveTo", nullptr},
+                     {"LineTo", nullptr},
+                     {"GetNumProp", nullptr},
+                     {"SetNumProp", nullptr},
+                     {"DrawText", nullptr},
+                     {"TextWidth", nullptr},
+                     {"TextHeight", nullptr},
+                     {"Abort", nullptr},
+                     {"AddPoint", nullptr},
+                     {"Polygon", nullptr},
+                     {"Rectangle", nullptr},
+                     {"Ellipse", nullptr},
+                     {"Polyline", nullptr},
+                     {"StretchDrawFromFile", nullptr},
+                     {"NewSection", nullptr},
+                     {"GetErrorMsg", nullptr}}}
 {}
 
 CPdfLibrary& CPdfLibrary::Instance()

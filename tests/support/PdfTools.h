@@ -38,8 +38,8 @@ inline bool Check(const QString& pdf)
 inline QMap<QString, QString> Info(const QString& pdf)
 {
     QMap<QString, QString> fields;
-    const ToolRun run = Run(QStringLiteral("pdfinfo"),
-                            {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("9"), pdf});
+    const ToolRun run = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                        QStringLiteral("-l"), QStringLiteral("9"), pdf});
     for (const QString& line : run.output.split(QLatin1Char('\n'))) {
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon > 0)
@@ -67,8 +67,8 @@ inline QImage Render(const QString& pdf, int page, int dotsPerInch, const QStrin
 {
     const QString pageText = QString::number(page);
     if (Run(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), pageText, QStringLiteral("-l"), pageText,
-                                         QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), pdf, prefix})
+                                         QStringLiteral("-r"), QString::number(dotsPerInch),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix})
             .exitCode != 0)
         return QImage();
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);

@@ -31,7 +31,8 @@ const QColor backColour(0xFF, 0x80, 0x40);
 const QColor stripColour(0, 0, 0);
 const std::string ready = "Image file has been successfully created at:\n";
 const std::string pdfReady = "PDF file has been successfully created at:\n";
-const char* const unexpected = "Unexpected Error occurred... \nPlease close and re-open the application and try again!";
+const char* const unexpected =
+    "Unexpected Error occurred... \nPlease close and re-open the application and try again!";
 
 QByteArray FileBytes(const QString& path)
 {
@@ -41,7 +42,8 @@ QByteArray FileBytes(const QString& path)
 
 bool Near(QRgb pixel, const QColor& colour, int tolerance = 0)
 {
-    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
+           std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
            std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
@@ -106,7 +108,10 @@ protected:
     }
 
     QString Path(const QString& name) const { return folder.filePath(name); }
-    std::string Shown(const QString& name) const { return QDir::toNativeSeparators(Path(name)).toStdString(); }
+    std::string Shown(const QString& name) const
+    {
+        return QDir::toNativeSeparators(Path(name)).toStdString();
+    }
 
     CPlaketsDoc document;
     QMainWindow window;
@@ -215,7 +220,7 @@ TEST_F(CardExport, BothSidesAsPicturesGiveAFrontAndABackFile)
     EXPECT_TRUE(Near(back.pixel(5, 5), Qt::white)) << "the back's own element";
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("card.png"))));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{ready + Shown(QStringLiteral("card1.png")) + "\n" +
-                                                          Shown(QStringLiteral("card2.png"))});
+                                                         Shown(QStringLiteral("card2.png"))});
 }
 
 TEST_F(CardExport, OneSideIsTheSideBeingEdited)
@@ -323,9 +328,10 @@ TEST_F(CardExport, APictureTooLargeToMakeIsReportedAndNothingIsWritten)
     document.sheetHeight = 10000;
     Choose(QStringLiteral("huge.png"), 600, false);
     view->ExportWithOptions(QString(), QStringLiteral("png"));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"A picture of 60000 x 60000 pixels cannot be made.\nPlease "
-                                                          "choose a lower DPI, or a smaller sheet with the "
-                                                          "\"Change...\" button."});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"A picture of 60000 x 60000 pixels cannot be made.\nPlease "
+                                       "choose a lower DPI, or a smaller sheet with the "
+                                       "\"Change...\" button."});
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_EQ(panes->PaneText(0), QStringLiteral("Ready"));
 }
@@ -369,7 +375,9 @@ protected:
 
     bool NothingLeftBehind() const
     {
-        return QDir(temporaries.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty();
+        return QDir(temporaries.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+            .isEmpty();
     }
 
     QTemporaryDir temporaries;
@@ -407,7 +415,8 @@ TEST_F(PdfExport, ASheetGivesAPageOfTheSheetsSize)
     const QString pdf = Path(QStringLiteral("sheet.pdf"));
     EXPECT_TRUE(PdfTools::Check(pdf));
     // 2159 x 2794 tenths of a millimetre.
-    EXPECT_EQ(PdfTools::Info(pdf).value(QStringLiteral("Page 1 size")), QStringLiteral("612 x 792 pts (letter)"));
+    EXPECT_EQ(PdfTools::Info(pdf).value(QStringLiteral("Page 1 size")),
+              QStringLiteral("612 x 792 pts (letter)"));
     const QImage page = PdfTools::Render(pdf, 1, 100, scratch.filePath(QStringLiteral("render")));
     ASSERT_EQ(page.size(), QSize(850, 1100));
     EXPECT_TRUE(Near(page.pixel(80, 55), frontColour, 2));
@@ -492,10 +501,12 @@ TEST_F(PdfExport, AFailedPdfIsReportedAsAFailureAndLeavesTheOldFileAsItWas)
     Choose(QStringLiteral("sheet.pdf"), 100, false);
     view->ExportWithOptions(QString(), QStringLiteral("pdf"));
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{"Error writing to pdf file: " + Shown(QStringLiteral("sheet.pdf")) +
-                                       "\nFile may be used by some other application. Close the file and try again."});
+              std::vector<std::string>{
+                  "Error writing to pdf file: " + Shown(QStringLiteral("sheet.pdf")) +
+                  "\nFile may be used by some other application. Close the file and try again."});
     EXPECT_EQ(FileBytes(path), QByteArray("%PDF of yesterday"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sheet.pdf")});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("sheet.pdf")});
     EXPECT_TRUE(NothingLeftBehind());
 }
 
@@ -513,7 +524,7 @@ TEST_F(PdfExport, ANewPdfReplacesTheOldOneWithTheSamePermissions)
     Choose(QStringLiteral("card.pdf"), 100, true);
     view->ExportWithOptions(QString(), QStringLiteral("pdf"));
     EXPECT_TRUE(PdfTools::Check(path));
-        // Owner, group and others, whoever runs the test.
+    // Owner, group and others, whoever runs the test.
     const QFileDevice::Permissions kept = QFileDevice::Permissions::fromInt(0x7077);
     EXPECT_EQ(QFile::permissions(path) & kept, permissions & kept);
 }

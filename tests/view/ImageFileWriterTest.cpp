@@ -1,5 +1,6 @@
-#include "view/GifWriter.h"
 #include "view/ImageFileWriter.h"
+
+#include "view/GifWriter.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -20,7 +21,8 @@ QImage Gradient(int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / (width - 1), y * 255 / (height - 1), 255 - x * 255 / (width - 1)));
+            image.setPixel(x, y,
+                           qRgb(x * 255 / (width - 1), y * 255 / (height - 1), 255 - x * 255 / (width - 1)));
     return image;
 }
 
@@ -45,8 +47,8 @@ TEST(ImageFileWriter, EachExtensionGetsItsEncoderAndTheResolution)
         bool keepsResolution;
     };
     const Case cases[] = {
-        {"card.bmp", "bmp", true},    {"card.jpg", "jpeg", true}, {"card.JPEG", "jpeg", true},
-        {"card.gif", "gif", false},   {"card.png", "png", true},  {"card.tif", "tiff", true},
+        {"card.bmp", "bmp", true},  {"card.jpg", "jpeg", true}, {"card.JPEG", "jpeg", true},
+        {"card.gif", "gif", false}, {"card.png", "png", true},  {"card.tif", "tiff", true},
         {"card.txt", "bmp", true},
     };
     for (const Case& c : cases) {
