@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int jpegQuality = 98;
+// Qt's PNG writer turns quality 80 into zlib's fastest level: a sheet at 300 dpi is written in
+// about two thirds of the time of the default level, in a file about a third larger (still lossless).
+constexpr int pngQuality = 80;
 
 // The format name of Qt's image writer for the extension.
 QByteArray WriterFormat(const QString& extension)
@@ -39,6 +42,8 @@ bool SaveImageFile(const QImage& picture, const QString& path)
         QImageWriter writer(&file, format);
         if (format == "jpeg")
             writer.setQuality(jpegQuality);
+        else if (format == "png")
+            writer.setQuality(pngQuality);
         written = writer.write(picture);
     }
     if (!written) {

@@ -48,8 +48,14 @@ protected:
         return dialog.findChild<Widget*>(QString::number(id));
     }
 
-    static QRadioButton* BothSides(const CPDFOptionsDlg& dialog) { return Control<QRadioButton>(dialog, 1189); }
-    static QRadioButton* CurrentSide(const CPDFOptionsDlg& dialog) { return Control<QRadioButton>(dialog, 1165); }
+    static QRadioButton* BothSides(const CPDFOptionsDlg& dialog)
+    {
+        return Control<QRadioButton>(dialog, 1189);
+    }
+    static QRadioButton* CurrentSide(const CPDFOptionsDlg& dialog)
+    {
+        return Control<QRadioButton>(dialog, 1165);
+    }
     static QString Summary(const CPDFOptionsDlg& dialog) { return Control<QLabel>(dialog, 1205)->text(); }
 
     RecordingMessageBox messages;
@@ -91,8 +97,10 @@ TEST_F(ExportOptionsDialog, OpensWithBothSidesForAPdfAndTheCurrentSideForAPictur
         EXPECT_EQ(dpi->currentText(), QStringLiteral("300"));
         const QComboBox* mode = Control<QComboBox>(dialog, 1207);
         ASSERT_EQ(mode->count(), 2);
-        EXPECT_EQ(mode->itemText(0), QStringLiteral("Export many cards on a sheet (for printing in your printer)"));
-        EXPECT_EQ(mode->itemText(1), QStringLiteral("Export just one card (mostly for printing by a printshop)"));
+        EXPECT_EQ(mode->itemText(0),
+                  QStringLiteral("Export many cards on a sheet (for printing in your printer)"));
+        EXPECT_EQ(mode->itemText(1),
+                  QStringLiteral("Export just one card (mostly for printing by a printshop)"));
         EXPECT_EQ(mode->currentIndex(), 0);
     }
 }
@@ -103,16 +111,18 @@ TEST_F(ExportOptionsDialog, SummarisesTheLayoutInTheDisplayUnit)
     given.rowGap = 0.1f;
     given.columnGap = 0.25f;
     const CPDFOptionsDlg inches(given);
-    EXPECT_EQ(Summary(inches), QStringLiteral("10 cards per sheet\n-----------------------\nRows: 5, Columns: 2\n"
-                                              "Left Margin: 0.75 inch\nTop Margin: 0.50 inch\n"
-                                              "Gap between rows: 0.10 inch\nGap between cols: 0.25 inch\n"));
+    EXPECT_EQ(Summary(inches),
+              QStringLiteral("10 cards per sheet\n-----------------------\nRows: 5, Columns: 2\n"
+                             "Left Margin: 0.75 inch\nTop Margin: 0.50 inch\n"
+                             "Gap between rows: 0.10 inch\nGap between cols: 0.25 inch\n"));
     given.unit = 1;
     given.rows = 4;
     given.columns = 3;
     const CPDFOptionsDlg centimetres(given);
-    EXPECT_EQ(Summary(centimetres), QStringLiteral("12 cards per sheet\n-----------------------\nRows: 4, Columns: 3\n"
-                                                   "Left Margin: 1.90 cm\nTop Margin: 1.27 cm\n"
-                                                   "Gap between rows: 0.25 cm\nGap between cols: 0.63 cm\n"));
+    EXPECT_EQ(Summary(centimetres),
+              QStringLiteral("12 cards per sheet\n-----------------------\nRows: 4, Columns: 3\n"
+                             "Left Margin: 1.90 cm\nTop Margin: 1.27 cm\n"
+                             "Gap between rows: 0.25 cm\nGap between cols: 0.63 cm\n"));
 }
 
 TEST_F(ExportOptionsDialog, BrowseTakesTheFormatFromTheTypedNameElseFromTheFilter)
@@ -147,9 +157,10 @@ TEST_F(ExportOptionsDialog, BrowseTakesTheFormatFromTheTypedNameElseFromTheFilte
         EXPECT_EQ(request.mode, IFileDialog::Mode::save);
         EXPECT_EQ(request.folder, QStringLiteral("/home/ann/last.pdf"));
         EXPECT_EQ(request.filterIndex, std::string(c.start) == "pdf" ? 1 : 5);
-        EXPECT_EQ(request.filter,
-                  QStringLiteral("PDF file(*.pdf)|*.pdf|Bitmap image(*.bmp)|*.bmp|JPEG image(*.jpg)|*.jpg|GIF "
-                                 "image(*.gif)|*.gif|PNG image(*.png)|*.png|Tiff image(*.tif)|*.tif||"));
+        EXPECT_EQ(
+            request.filter,
+            QStringLiteral("PDF file(*.pdf)|*.pdf|Bitmap image(*.bmp)|*.bmp|JPEG image(*.jpg)|*.jpg|GIF "
+                           "image(*.gif)|*.gif|PNG image(*.png)|*.png|Tiff image(*.tif)|*.tif||"));
         EXPECT_TRUE(request.flags & IFileDialog::overwritePrompt);
         EXPECT_EQ(AppFolders::documentsFolder, QString::fromLatin1(c.chosen));
 
@@ -194,8 +205,9 @@ TEST_F(ExportOptionsDialog, OneCardNeedsNoLayout)
     auto* mode = Control<QComboBox>(dialog, 1207);
     mode->setCurrentIndex(1);
     EXPECT_FALSE(Control<QPushButton>(dialog, 1151)->isEnabled());
-    EXPECT_EQ(Summary(dialog), QStringLiteral("Only 1 card will be exported. You can send this to your printshop for "
-                                              "printing multiple cards."));
+    EXPECT_EQ(Summary(dialog),
+              QStringLiteral("Only 1 card will be exported. You can send this to your printshop for "
+                             "printing multiple cards."));
     mode->setCurrentIndex(0);
     EXPECT_TRUE(Control<QPushButton>(dialog, 1151)->isEnabled());
     EXPECT_TRUE(Summary(dialog).startsWith(QStringLiteral("10 cards per sheet")));
@@ -205,7 +217,8 @@ TEST_F(ExportOptionsDialog, OkAsksForAFileAndReadsTheChoices)
 {
     CPDFOptionsDlg dialog(Given("pdf"));
     dialog.OnOK();
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Please enter a filename by clicking on the Browse button."});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Please enter a filename by clicking on the Browse button."});
     EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the dialog stays";
 
     // A name typed into the box is read like a chosen one.
@@ -225,9 +238,10 @@ TEST_F(ExportOptionsDialog, OkAsksForAFileAndReadsTheChoices)
 
 TEST_F(ExportOptionsDialog, OkAsksAboutALayoutTooLargeForTheSheetAndASlowPdf)
 {
-    const std::string misfit = "They current card layout does not seem to fit the sheet size\nYou can click the "
-                               "\"Change...\" button to correct it.\nDo you want to continue with this incorrect "
-                               "layout?";
+    const std::string misfit =
+        "They current card layout does not seem to fit the sheet size\nYou can click the "
+        "\"Change...\" button to correct it.\nDo you want to continue with this incorrect "
+        "layout?";
     const std::string slow = "This may take a few minutes to process the PDF file.\nDo you want to continue?";
     struct Case
     {
@@ -256,7 +270,8 @@ TEST_F(ExportOptionsDialog, OkAsksAboutALayoutTooLargeForTheSheetAndASlowPdf)
         Control<QComboBox>(dialog, 1174)->setCurrentIndex(c.dpiChoice);
         dialog.OnOK();
         EXPECT_EQ(answers.Texts(), c.asked) << c.rows << " rows, choice " << c.dpiChoice;
-        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.rows << " rows, choice " << c.dpiChoice;
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted)
+            << c.rows << " rows, choice " << c.dpiChoice;
         if (c.accepted) {
             EXPECT_EQ(dialog.bothSides, 1);
             EXPECT_FLOAT_EQ(dialog.dpiFactor, c.dpiChoice + 1.0f);
@@ -308,8 +323,9 @@ TEST_F(ExportOptionsDialog, ChangeRunsThePrintOptionsForAnExportAndTakesTheLayou
     EXPECT_EQ(dialog.sheetHeight, 1169);
     EXPECT_EQ(dialog.cardWidth, 350) << "the card drawn keeps its size";
     EXPECT_EQ(dialog.cardHeight, 200);
-    EXPECT_TRUE(Summary(dialog).startsWith(QStringLiteral("12 cards per sheet\n-----------------------\nRows: 4, "
-                                                          "Columns: 3\nLeft Margin: 2.54 cm\n")));
+    EXPECT_TRUE(
+        Summary(dialog).startsWith(QStringLiteral("12 cards per sheet\n-----------------------\nRows: 4, "
+                                                  "Columns: 3\nLeft Margin: 2.54 cm\n")));
 }
 
 TEST_F(ExportOptionsDialog, CancelledChangeKeepsTheLayout)
@@ -329,10 +345,12 @@ TEST_F(ExportOptionsDialog, TheHelpLinksExplainFileTypesAndResolution)
     QTest::mouseClick(Control<CLabel>(dialog, 1209), Qt::LeftButton);
     QTest::mouseClick(Control<CLabel>(dialog, 1210), Qt::LeftButton);
     ASSERT_EQ(messages.Calls().size(), 2u);
-    EXPECT_TRUE(messages.Texts()[0].starts_with("You can export your card as an image or pdf file.\nHere are some "
-                                                "tips:\n\nPDF - this is for opening"));
+    EXPECT_TRUE(
+        messages.Texts()[0].starts_with("You can export your card as an image or pdf file.\nHere are some "
+                                        "tips:\n\nPDF - this is for opening"));
     EXPECT_TRUE(messages.Texts()[0].ends_with("\nGIF - this saves limited color."));
-    EXPECT_TRUE(messages.Texts()[1].starts_with("DPI (dots per inch)\n============================\nDPI is a print"));
+    EXPECT_TRUE(
+        messages.Texts()[1].starts_with("DPI (dots per inch)\n============================\nDPI is a print"));
     EXPECT_TRUE(messages.Texts()[1].ends_with("like text, lines, boxes etc."));
     EXPECT_EQ(messages.Calls()[1].icon, IMessageBox::Icon::information);
 }
