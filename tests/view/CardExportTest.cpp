@@ -34,6 +34,14 @@ const std::string pdfReady = "PDF file has been successfully created at:\n";
 const char* const unexpected =
     "Unexpected Error occurred... \nPlease close and re-open the application and try again!";
 
+// A file as an earlier export left it.
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
@@ -339,10 +347,7 @@ TEST_F(CardExport, APictureTooLargeToMakeIsReportedAndNothingIsWritten)
 TEST_F(CardExport, AFailedPictureIsReportedAsAFailureAndLeavesTheOldFile)
 {
     const QString path = Path(QStringLiteral("wide.gif"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("yesterday's card");
-    old.close();
+    WriteFile(path, "yesterday's card");
     // Wider than a GIF can hold.
     document.cardWidth = 70000;
     document.cardHeight = 1;
@@ -491,10 +496,7 @@ TEST_F(PdfExport, ASecondExportKeepsTheLibraryItLoaded)
 TEST_F(PdfExport, AFailedPdfIsReportedAsAFailureAndLeavesTheOldFileAsItWas)
 {
     const QString path = Path(QStringLiteral("sheet.pdf"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("%PDF of yesterday");
-    old.close();
+    WriteFile(path, "%PDF of yesterday");
     // 210 inches: wider than any page the library makes.
     document.sheetWidth = 21000;
     document.sheetHeight = 300;
@@ -513,10 +515,7 @@ TEST_F(PdfExport, AFailedPdfIsReportedAsAFailureAndLeavesTheOldFileAsItWas)
 TEST_F(PdfExport, ANewPdfReplacesTheOldOneWithTheSamePermissions)
 {
     const QString path = Path(QStringLiteral("card.pdf"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    WriteFile(path, "old");
     const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                  QFileDevice::ReadOther;
