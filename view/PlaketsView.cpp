@@ -12,6 +12,7 @@
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
+#include "view/CardExport.h"
 #include "view/CardMouseEditing.h"
 #include "view/EditHistoryCommands.h"
 #include "view/Ruler.h"
@@ -109,6 +110,7 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     editing = std::make_unique<CCardMouseEditing>(*this);
     AddCommandPart(std::make_unique<CEditHistoryCommands>(*this));
     document->AddView(this);
+    AddCommandPart(std::make_unique<CCardExport>(*this));
 }
 
 CPlaketsView::~CPlaketsView()
@@ -787,7 +789,7 @@ void CPlaketsView::OnShadowToAll(const ShadowParams* params)
     viewport()->update();
 }
 
-void CPlaketsView::ExportWithOptions(const QString&, const QString&)
+void CPlaketsView::ExportWithOptions(const QString& path, const QString& type)
 {
-    // Exporting is not built yet: nothing to offer.
+    CCardExport(*this).ExportWithOptions(path, type);
 }
