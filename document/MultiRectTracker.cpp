@@ -132,11 +132,11 @@ int CMultiRectTracker::HitTest(const Point& point) const
     return InnerBox(Normalised(rect)).Contains(point.x, point.y) ? hitMiddle : hitNothing;
 }
 
-int CMultiRectTracker::HitTestAll(const Point& point)
+int CMultiRectTracker::FirstHit(const Point& point, int (CMultiRectTracker::*test)(const Point&) const)
 {
     for (CElement* element : selected) {
         rect = element->GetRect();
-        const int hit = HitTest(point);
+        const int hit = (this->*test)(point);
         if (hit != hitNothing) {
             lastHit = element;
             return hit;
@@ -145,17 +145,14 @@ int CMultiRectTracker::HitTestAll(const Point& point)
     return hitNothing;
 }
 
+int CMultiRectTracker::HitTestAll(const Point& point)
+{
+    return FirstHit(point, &CMultiRectTracker::HitTest);
+}
+
 int CMultiRectTracker::HitTestAllHandles(const Point& point)
 {
-    for (CElement* element : selected) {
-        rect = element->GetRect();
-        const int hit = HitTestHandles(point);
-        if (hit != hitNothing) {
-            lastHit = element;
-            return hit;
-        }
-    }
-    return hitNothing;
+    return FirstHit(point, &CMultiRectTracker::HitTestHandles);
 }
 
 bool CMultiRectTracker::SetCursorAll(ITrackerView& view, const DevicePoint& mouse)
@@ -355,34 +352,29 @@ void CMultiRectTracker::TrackMouseMove(ITrackerView& view, const DevicePoint& mo
 
 bool CMultiRectTracker::TrackButtonUp(ITrackerView& view, const DevicePoint& mouse)
 {
-    if (gesture == Gesture::moveAll) {
-        // The release ends the move where it happens, but only a move seen before it counts.
-        const bool movedBefore = moved;
+    // The release ends the gesture where it happens, but only a move seen before it counts.
+    const bool movedBefore = moved;
+    if (gesture == Gesture::moveAll)
         MoveBy(mouse);
-        moved = movedBefore;
-        return EndMove(view);
-    }
-    if (gesture == Gesture::resizeOne) {
-        const bool movedBefore = moved;
+    else if (gesture == Gesture::resizeOne)
         ResizeTo(view, mouse);
-        moved = movedBefore;
-        return EndResize(view);
-    }
-    return false;
+    moved = movedBefore;
+    return EndWhereItIs(view);
 }
 
 bool CMultiRectTracker::TrackCancel(ITrackerView& view)
 {
-    if (gesture == Gesture::moveAll)
-        return EndMove(view);
-    if (gesture == Gesture::resizeOne) {
+    if (gesture == Gesture::resizeOne)
         rect = rectSave;
-        return EndResize(view);
-    }
-    return false;
+    return EndWhereItIs(view);
 }
 
 bool CMultiRectTracker::TrackCaptureLost(ITrackerView& view)
+{
+    return EndWhereItIs(view);
+}
+
+bool CMultiRectTracker::EndWhereItIs(ITrackerView& view)
 {
     if (gesture == Gesture::moveAll)
         return EndMove(view);

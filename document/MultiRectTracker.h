@@ -118,6 +118,8 @@ private:
         }
     };
 
+    // The hit test on each selected element's rectangle in turn, until one answers.
+    int FirstHit(const Point& point, int (CMultiRectTracker::*test)(const Point&) const);
     Box InnerBox(const Box& normalised) const;
     Box HandleBox(const Box& inner, int handle) const;
     bool ShowsHandle(const Box& inner, int handle) const;
@@ -130,6 +132,7 @@ private:
     void ResizeTo(ITrackerView& view, const DevicePoint& mouse);
     void MoveBy(const DevicePoint& mouse);
     bool EndResize(ITrackerView& view);
+    bool EndWhereItIs(ITrackerView& view);
     bool EndMove(ITrackerView& view);
     Rect ResizedRect() const;
 

@@ -3,6 +3,7 @@
 #include "document/PlaketsDoc.h"
 #include "document/TrackerView.h"
 #include "elements/Rectangle.h"
+#include "tests/support/UndoLevels.h"
 
 #include <QImage>
 #include <QPainter>
@@ -65,14 +66,7 @@ protected:
         return element;
     }
 
-    // Undo levels recorded so far (each holds the whole card, so none is empty here).
-    int Levels() const
-    {
-        int levels = 0;
-        for (const ElementList& level : document.undoLevels)
-            levels += level.empty() ? 0 : 1;
-        return levels;
-    }
+    int Levels() const { return UndoLevels(document); }
 
     CPlaketsDoc document;
     CMultiRectTracker& tracker = document.tracker;

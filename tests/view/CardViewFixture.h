@@ -2,6 +2,7 @@
 
 #include "document/PlaketsDoc.h"
 #include "framework/CommandTarget.h"
+#include "tests/support/UndoLevels.h"
 #include "view/PlaketsView.h"
 
 #include <QCoreApplication>
@@ -105,13 +106,7 @@ public:
         return recording;
     }
 
-    int UndoLevels() const
-    {
-        int levels = 0;
-        for (const ElementList& level : document.undoLevels)
-            levels += level.empty() ? 0 : 1;
-        return levels;
-    }
+    int UndoLevels() const { return ::UndoLevels(document); }
 
     CPlaketsDoc document;
     QMainWindow window;
