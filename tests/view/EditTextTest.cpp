@@ -175,12 +175,12 @@ TEST_F(EditTextTest, AnEditWhoseElementWentIsDropped)
 {
     CEditText* editor = Open();
     QTest::keyClicks(editor, "lost");
-    document.PushUndo();
-    document.elements.clear(); // the text leaves the card while the editor is open
+    // The text leaves the card while the editor is open, as a command would take it.
+    const std::unique_ptr<CElement> taken = document.TakeElement(text);
     document.UpdateAllViews(nullptr);
     LetItGo();
     EXPECT_EQ(nullptr, view->Editing().TextEditor());
     EXPECT_EQ(nullptr, view->editedText);
-    EXPECT_EQ(1, UndoLevels());
-    EXPECT_TRUE(document.elements.empty());
+    EXPECT_EQ("Old\r\ntext", taken->text);
+    EXPECT_EQ(0, UndoLevels());
 }
