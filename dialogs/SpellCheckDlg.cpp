@@ -163,7 +163,8 @@ bool CSpellCheckDlg::AppendToUserDictionary(const std::string& newWord) const
     if (userDictionaryPath.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     const std::string line = "\n" + newWord + "\t100";
-    const bool written = file.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size());
+    const bool written =
+        file.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size());
     file.close();
     return written && file.error() == QFileDevice::NoError;
 }

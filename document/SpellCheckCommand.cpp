@@ -53,22 +53,28 @@ CSpellCheckCommand::CSpellCheckCommand(CPlaketsDoc& document)
 void CSpellCheckCommand::Run(const QString& wordDatabase)
 {
     try {
-        const WordDatabasePtr database(LoadWordwardenDB(QDir::toNativeSeparators(wordDatabase).toLocal8Bit().constData()));
-        const QString userDictionary = QDir(WordDatabaseFolder(wordDatabase)).filePath(QStringLiteral("user.src"));
+        const WordDatabasePtr database(
+            LoadWordwardenDB(QDir::toNativeSeparators(wordDatabase).toLocal8Bit().constData()));
+        const QString userDictionary =
+            QDir(WordDatabaseFolder(wordDatabase)).filePath(QStringLiteral("user.src"));
         for (const auto& element : document.elements) {
-            if (element->typeCode == ElementType::Text && !CheckElementText(*element, *database, userDictionary)) {
-                ShowMessageBox("Spelling check is canceled.", IMessageBox::Buttons::ok, IMessageBox::Icon::warning);
+            if (element->typeCode == ElementType::Text &&
+                !CheckElementText(*element, *database, userDictionary)) {
+                ShowMessageBox("Spelling check is canceled.", IMessageBox::Buttons::ok,
+                               IMessageBox::Icon::warning);
                 return;
             }
         }
-        ShowMessageBox("Spelling check is completed.", IMessageBox::Buttons::ok, IMessageBox::Icon::information);
+        ShowMessageBox("Spelling check is completed.", IMessageBox::Buttons::ok,
+                       IMessageBox::Icon::information);
     } catch (const CLexaBaseException& error) {
         ShowMessageBox(std::string(error.GetDescription()) +
                        "\n\nUnexpected Dictionary Error: You may close the program and try again.");
     }
 }
 
-bool CSpellCheckCommand::CheckElementText(CElement& element, IDestructible& database, const QString& userDictionary)
+bool CSpellCheckCommand::CheckElementText(CElement& element, IDestructible& database,
+                                          const QString& userDictionary)
 {
     // The words are taken once: corrections made on the way do not change what is checked.
     const std::vector<std::string> words = SpellingWords::WordsOf(element.text);
@@ -101,17 +107,15 @@ void CSpellCheckCommand::Replace(CElement& element, const std::string& word, con
     document.UpdateAllViews(nullptr);
 }
 
-std::string CSpellCheckCommand::CheckWord(const std::string& text, const std::string& word, IDestructible& database,
-                                          const QString& userDictionaryPath)
+std::string CSpellCheckCommand::CheckWord(const std::string& text, const std::string& word,
+                                          IDestructible& database, const QString& userDictionaryPath)
 {
-    if (word.size() > longestCheckedWord)
-        return std::string();
     const SpellCheckerPtr checker(CreateWordwarden(&database, 0));
     return CheckWordWith(text, word, *checker, userDictionaryPath);
 }
 
-std::string CSpellCheckCommand::CheckWordWith(const std::string& text, const std::string& word, ISpellCheck& checker,
-                                              const QString& userDictionaryPath)
+std::string CSpellCheckCommand::CheckWordWith(const std::string& text, const std::string& word,
+                                              ISpellCheck& checker, const QString& userDictionaryPath)
 {
     if (word.size() > longestCheckedWord)
         return std::string();

@@ -36,7 +36,8 @@ public:
 
 private:
     // Returns false when the user stopped the check.
-    bool CheckElementText(CElement& element, NsLexaSDK::IDestructible& database, const QString& userDictionary);
+    bool CheckElementText(CElement& element, NsLexaSDK::IDestructible& database,
+                          const QString& userDictionary);
     void Replace(CElement& element, const std::string& word, const std::string& replacement);
 
     CPlaketsDoc& document;

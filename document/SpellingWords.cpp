@@ -57,7 +57,8 @@ bool HasAddressEnding(std::string_view word)
 {
     return std::any_of(addressEndings.begin(), addressEndings.end(), [word](const AddressEnding& ending) {
         const std::size_t at = word.find(ending.text);
-        return at != std::string_view::npos && at + ending.text.size() + ending.charactersAfter == word.size();
+        return at != std::string_view::npos &&
+               at + ending.text.size() + ending.charactersAfter == word.size();
     });
 }
 

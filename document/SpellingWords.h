@@ -22,6 +22,7 @@ std::string CleanWord(const std::string& word);
 std::string SkipSpecialWord(const std::string& word);
 
 // The text with every occurrence of word as a whole word (not inside a longer word) replaced.
-std::string ReplaceWholeWord(const std::string& text, const std::string& word, const std::string& replacement);
+std::string ReplaceWholeWord(const std::string& text, const std::string& word,
+                             const std::string& replacement);
 
 } // namespace SpellingWords

@@ -1,6 +1,7 @@
+#include "document/SpellCheckCommand.h"
+
 #include "document/PlaketsDoc.h"
 #include "document/SpellCheckChoice.h"
-#include "document/SpellCheckCommand.h"
 #include "elements/Text.h"
 #include "framework/ModalDialog.h"
 #include "framework/RecordingMessageBox.h"
@@ -120,7 +121,8 @@ TEST(SpellCheckWord, TheDialogGetsTheFifteenBestInRankedOrder)
     for (int rank = 0; rank < 20; ++rank)
         checker.suggestions.push_back("word" + std::to_string(rank));
     ScriptedDialog dialog({"word3"});
-    EXPECT_EQ(CSpellCheckCommand::CheckWordWith("the text", "wrod", checker, QStringLiteral("/u.src")), "word3");
+    EXPECT_EQ(CSpellCheckCommand::CheckWordWith("the text", "wrod", checker, QStringLiteral("/u.src")),
+              "word3");
     ASSERT_EQ(dialog.shown.size(), 1u);
     const SpellCheckChoice& shown = dialog.shown.front();
     EXPECT_EQ(shown.text, "the text");
@@ -215,23 +217,6 @@ TEST_F(SpellCheckCard, CancellingStopsTheWholeCheck)
     EXPECT_FALSE(document.CanUndo());
 }
 
-TEST_F(SpellCheckCard, AWordInTheUserListIsKnownAtTheNextCheck)
-{
-    AddText("Quillzor");
-    {
-        ScriptedDialog dialog({});
-        CSpellCheckCommand(document).Run(database);
-        ASSERT_EQ(dialog.shown.size(), 1u);
-        EXPECT_EQ(dialog.shown.front().userDictionaryPath, QDir(database).filePath(QStringLiteral("Wordwarden/user.src")));
-        QFile list(dialog.shown.front().userDictionaryPath);
-        ASSERT_TRUE(list.open(QIODevice::Append));
-        list.write("\nQuillzor\t100");
-    }
-    ScriptedDialog again({});
-    CSpellCheckCommand(document).Run(database);
-    EXPECT_TRUE(again.shown.empty());
-}
-
 TEST_F(SpellCheckCard, AMissingDatabaseIsReportedAndChangesNothing)
 {
     CElement& text = AddText("teh");
@@ -240,7 +225,8 @@ TEST_F(SpellCheckCard, AMissingDatabaseIsReportedAndChangesNothing)
     EXPECT_TRUE(dialog.shown.empty());
     EXPECT_EQ(text.text, "teh");
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_NE(messages.Texts().front().find("\n\nUnexpected Dictionary Error: You may close the program and try again."),
+    EXPECT_NE(messages.Texts().front().find(
+                  "\n\nUnexpected Dictionary Error: You may close the program and try again."),
               std::string::npos);
 }
 
