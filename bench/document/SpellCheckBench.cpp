@@ -18,7 +18,8 @@ void FillCard(CPlaketsDoc& document)
 {
     for (int index = 0; index < 20; ++index) {
         auto text = std::make_unique<CText>(Point(60, 60 + index), Point(300, 80 + index));
-        text->text = "Senior Project Manager for Home Improvement and Garden Design Services in the Old Town Square";
+        text->text =
+            "Senior Project Manager for Home Improvement and Garden Design Services in the Old Town Square";
         text->side = 1;
         CPlaketsDoc::AssignTypeCode(text.get());
         document.elements.push_back(std::move(text));
@@ -57,8 +58,8 @@ void CheckKnownWords(benchmark::State& state)
             const std::string& text = element->text;
             while (start < text.size()) {
                 const std::size_t end = std::min(text.find(' ', start), text.size());
-                benchmark::DoNotOptimize(
-                    CSpellCheckCommand::CheckWord(text, text.substr(start, end - start), *database, QString()));
+                benchmark::DoNotOptimize(CSpellCheckCommand::CheckWord(text, text.substr(start, end - start),
+                                                                       *database, QString()));
                 start = end + 1;
             }
         }

@@ -1,9 +1,11 @@
 #include "dialogs/SpellCheckDlg.h"
+
 #include "document/PlaketsDoc.h"
 #include "document/SpellCheckCommand.h"
 #include "elements/Text.h"
 #include "framework/ModalDialog.h"
 #include "framework/RecordingMessageBox.h"
+#include "tests/support/CopyFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,21 +122,11 @@ TEST_F(SpellCheckDialog, AFailedAppendIsReported)
     EXPECT_EQ(dialog.SpellCheckChoice::result, "");
 }
 
-void CopyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QString& name : source.entryList(QDir::Files))
-        QFile::copy(source.filePath(name), QDir(to).filePath(name));
-    for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        CopyFolder(source.filePath(name), QDir(to).filePath(name));
-}
-
 TEST(SpellCheckUserDictionary, AWordAddedIsKnownAtTheNextCheck)
 {
     QTemporaryDir folder;
     const QString database = folder.filePath(QStringLiteral("LDB"));
-    CopyFolder(QStringLiteral(QUILL_PROGRAM_DIR "/LDB"), database);
+    ASSERT_TRUE(CopyFolder(QStringLiteral(QUILL_PROGRAM_DIR "/LDB"), database));
     CPlaketsDoc document;
     auto text = std::make_unique<CText>(Point(60, 60), Point(200, 100));
     text->text = "Quillzor Design";

@@ -5,6 +5,7 @@
 #include "elements/Text.h"
 #include "framework/ModalDialog.h"
 #include "framework/RecordingMessageBox.h"
+#include "tests/support/CopyFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,17 +151,7 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         database = folder.filePath(QStringLiteral("LDB"));
-        CopyFolder(QStringLiteral(QUILL_PROGRAM_DIR "/LDB"), database);
-    }
-
-    static void CopyFolder(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        const QDir source(from);
-        for (const QString& name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), QDir(to).filePath(name))) << name.toStdString();
-        for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            CopyFolder(source.filePath(name), QDir(to).filePath(name));
+        ASSERT_TRUE(CopyFolder(QStringLiteral(QUILL_PROGRAM_DIR "/LDB"), database));
     }
 
     CElement& AddText(const std::string& text, int side = 1)
