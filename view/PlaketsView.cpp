@@ -12,8 +12,12 @@
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
+#include "view/ArrangeCommands.h"
+#include "view/CardCommands.h"
+#include "view/ElementCommands.h"
 #include "view/Ruler.h"
 #include "view/StatusBar.h"
+#include "view/TextStyleCommands.h"
 #include "view/UnitType.h"
 
 #include <QMouseEvent>
@@ -102,6 +106,10 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     verticalScrollBar()->setSingleStep(Truncate(scrollLine * pixelsPerScrollUnit));
     LoadViewSettings();
     document->AddView(this);
+    AddCommandPart(std::make_unique<CElementCommands>(*this));
+    AddCommandPart(std::make_unique<CArrangeCommands>(*this));
+    AddCommandPart(std::make_unique<CTextStyleCommands>(*this));
+    AddCommandPart(std::make_unique<CCardCommands>(*this));
 }
 
 CPlaketsView::~CPlaketsView()
@@ -496,6 +504,10 @@ void CPlaketsView::DoTaskAction(int action)
     switch (action) {
     case TASK_TOGGLE_BACK_SIDE:
         emit commandRequested(AddRemoveBackSide);
+        break;
+    case TASK_RESIZE_CARD:
+        if (auto* card = FindCommandPart<CCardCommands>())
+            card->ChangeCardSize();
         break;
     case TASK_ADD_PICTURE:
         emit commandRequested(InsertPicture);
