@@ -107,17 +107,35 @@ bool IsPictureExtension(const QString& path)
     return accepted.contains(QFileInfo(path).suffix().toLower());
 }
 
-// The picture file dialog (with its preview pane), starting in folder; the path chosen, or empty.
-QString ChoosePicture(const QString& folder, const QString& filter)
+// The filter of the picture file dialogs; the background dialog has always matched metafiles by
+// "*.wmf*".
+QString PictureFilter(const char* metafilePattern)
+{
+    return QStringLiteral(
+               "All supported formats(jpg,bmp,gif,png,wmf,tif)|*.jpg; *.jpeg; *.bmp; *.gif; *.png; ") +
+           QString::fromLatin1(metafilePattern) +
+           QStringLiteral(
+               "; *.tif; |JPEG Files (*.jpg;*.jpeg)|*.jpg; *.jpeg|Bitmap Files (*.bmp)|*.bmp|Gif Files "
+               "(*.gif)|*.gif|PNG Files (*.png)|*.png|Metafiles (*.wmf)|*.wmf|Tiff Files (*.tif)|*.tif||");
+}
+
+// The picture file dialog (with its preview pane), starting in folder: the picture of the file
+// chosen, or a null image when the dialog was cancelled, the file is no picture file or it cannot
+// be read (the user is told). The folder keeps the path of a picture file chosen.
+QImage ChoosePicture(QString& folder, const char* metafilePattern)
 {
     IFileDialog::Request request;
     request.mode = IFileDialog::Mode::open;
     request.folder = folder;
-    request.filter = filter;
+    request.filter = PictureFilter(metafilePattern);
     request.filterIndex = 1;
     request.flags = IFileDialog::fileMustExist | IFileDialog::hideReadOnly | IFileDialog::resizable |
                     IFileDialog::picturePreview;
-    return IFileDialog::Current().Run(request).path;
+    const QString path = IFileDialog::Current().Run(request).path;
+    if (path.isEmpty() || !IsPictureExtension(path))
+        return QImage();
+    folder = path;
+    return LoadChosenPicture(path);
 }
 
 bool IsBackgroundOfSide(const CElement& element, std::int32_t side)
@@ -129,8 +147,9 @@ bool IsBackgroundOfSide(const CElement& element, std::int32_t side)
 
 std::uint16_t CDocumentCommands::ToolOf(int commandId)
 {
-    const auto* found = std::find_if(toolCommands.begin(), toolCommands.end(),
-                                     [commandId](const ToolCommand& tool) { return tool.command == commandId; });
+    const auto* found =
+        std::find_if(toolCommands.begin(), toolCommands.end(),
+                     [commandId](const ToolCommand& tool) { return tool.command == commandId; });
     return found == toolCommands.end() ? 0 : found->tool;
 }
 
@@ -167,8 +186,8 @@ bool CDocumentCommands::OnUpdateCommand(CCmdUI& ui)
     const auto* counted = std::find_if(countedCommands.begin(), countedCommands.end(),
                                        [id](const CountedCommand& command) { return command.command == id; });
     if (counted != countedCommands.end()) {
-        const std::size_t count =
-            counted->counted == CountedCommand::selected ? document.selection.size() : document.elements.size();
+        const std::size_t count = counted->counted == CountedCommand::selected ? document.selection.size()
+                                                                               : document.elements.size();
         ui.Enable(count >= counted->minimum && count <= counted->maximum);
         return true;
     }
@@ -203,16 +222,7 @@ void CDocumentCommands::OnInsertPicture()
         ~PointerAfterwards() { document.currentTool = PointerTool; }
     } pointerAfterwards{document};
 
-    const QString path = ChoosePicture(
-        AppFolders::graphicsFolder,
-        QStringLiteral("All supported formats(jpg,bmp,gif,png,wmf,tif)|*.jpg; *.jpeg; *.bmp; *.gif; *.png; "
-                       "*.wmf; *.tif; |JPEG Files (*.jpg;*.jpeg)|*.jpg; *.jpeg|Bitmap Files (*.bmp)|*.bmp|Gif "
-                       "Files (*.gif)|*.gif|PNG Files (*.png)|*.png|Metafiles (*.wmf)|*.wmf|Tiff Files "
-                       "(*.tif)|*.tif||"));
-    if (path.isEmpty() || !IsPictureExtension(path))
-        return;
-    AppFolders::graphicsFolder = path;
-    const QImage bitmap = LoadChosenPicture(path);
+    const QImage bitmap = ChoosePicture(AppFolders::graphicsFolder, "*.wmf");
     if (bitmap.isNull())
         return;
 
@@ -238,17 +248,8 @@ void CDocumentCommands::OnInsertPicture()
 
 void CDocumentCommands::OnSelectBackground()
 {
-    const QString path = ChoosePicture(
-        AppFolders::backgroundsFolder,
-        QStringLiteral("All supported formats(jpg,bmp,gif,png,wmf,tif)|*.jpg; *.jpeg; *.bmp; *.gif; *.png; "
-                       "*.wmf*; *.tif; |JPEG Files (*.jpg;*.jpeg)|*.jpg; *.jpeg|Bitmap Files (*.bmp)|*.bmp|Gif "
-                       "Files (*.gif)|*.gif|PNG Files (*.png)|*.png|Metafiles (*.wmf)|*.wmf|Tiff Files "
-                       "(*.tif)|*.tif||"));
-    if (path.isEmpty() || !IsPictureExtension(path))
-        return;
-    AppFolders::backgroundsFolder = path;
     // The old background goes only once the new one could be read.
-    const QImage bitmap = LoadChosenPicture(path);
+    const QImage bitmap = ChoosePicture(AppFolders::backgroundsFolder, "*.wmf*");
     if (bitmap.isNull())
         return;
     OnRemoveBackground();

@@ -228,8 +228,10 @@ void CArrangeCommands::MakeSameSize(int mode)
     document.PushUndo(0);
     for (CElement* element : document.selection) {
         const Rect rect = element->GetRect();
-        const auto right = mode == sameHeight ? rect.right : std::int32_t(std::uint32_t(rect.left) + std::uint32_t(width));
-        const auto bottom = mode == sameWidth ? rect.bottom : std::int32_t(std::uint32_t(rect.top) + std::uint32_t(height));
+        const auto right =
+            mode == sameHeight ? rect.right : std::int32_t(std::uint32_t(rect.left) + std::uint32_t(width));
+        const auto bottom =
+            mode == sameWidth ? rect.bottom : std::int32_t(std::uint32_t(rect.top) + std::uint32_t(height));
         element->ResizeTo(rect.left, rect.top, right, bottom);
     }
     CardChanged();
@@ -245,8 +247,10 @@ void CArrangeCommands::CenterOnCard(bool horizontally, bool vertically)
         const Rect rect = element->GetRect();
         const std::int64_t width = std::int64_t(rect.right) - rect.left;
         const std::int64_t height = std::int64_t(rect.bottom) - rect.top;
-        const std::int64_t dx = horizontally ? document.cardWidth / 2 - width / 2 + CardOrigin.x - rect.left : 0;
-        const std::int64_t dy = vertically ? document.cardHeight / 2 - height / 2 + CardOrigin.y - rect.top : 0;
+        const std::int64_t dx =
+            horizontally ? document.cardWidth / 2 - width / 2 + CardOrigin.x - rect.left : 0;
+        const std::int64_t dy =
+            vertically ? document.cardHeight / 2 - height / 2 + CardOrigin.y - rect.top : 0;
         MoveBy(*element, dx, dy);
     }
     CardChanged();

@@ -71,8 +71,8 @@ void CCardCommands::OnAddRemoveBackSide()
 {
     CPlaketsDoc& document = Document();
     if (document.sideCount == 2) {
-        if (ShowMessageBox(removeBackSideQuestion, IMessageBox::Buttons::yesNo, IMessageBox::Icon::information) !=
-            IMessageBox::Answer::yes)
+        if (ShowMessageBox(removeBackSideQuestion, IMessageBox::Buttons::yesNo,
+                           IMessageBox::Icon::information) != IMessageBox::Answer::yes)
             return;
         // The history holds back-side elements too; none may come back.
         document.ClearHistory();

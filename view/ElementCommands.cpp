@@ -164,7 +164,8 @@ bool CElementCommands::PasteElements(const QByteArray& payload)
         document.elements.push_back(std::move(element));
         document.AddToSelection(added);
     }
-    View().ShowElementProperties(document.selection.size() == 1 ? document.selection.front() : nullptr, false);
+    View().ShowElementProperties(document.selection.size() == 1 ? document.selection.front() : nullptr,
+                                 false);
     document.UpdateAllViews(nullptr);
     document.currentTool = PointerTool;
     document.SetModifiedFlag();
@@ -178,7 +179,8 @@ void CElementCommands::PasteText(const QString& offered)
     // The text ends at its first null character, as a text on the clipboard does.
     text.resize(std::min(text.size(), text.find('\0')));
     const std::int64_t length = std::int64_t(text.size());
-    const std::int64_t right = std::max<std::int64_t>(90, std::min<std::int64_t>(5 * length + 10, document.cardWidth - 10));
+    const std::int64_t right =
+        std::max<std::int64_t>(90, std::min<std::int64_t>(5 * length + 10, document.cardWidth - 10));
     const std::int64_t bottom =
         std::max<std::int64_t>(60, std::min<std::int64_t>(5 * length + 10, document.cardHeight - 10));
 
@@ -201,7 +203,8 @@ void CElementCommands::PastePicture(const QImage& image)
         return;
     }
     CPlaketsDoc& document = Document();
-    auto picture = std::make_unique<CKvImage>(pastedCorner, image, document.cardWidth, document.cardHeight, true);
+    auto picture =
+        std::make_unique<CKvImage>(pastedCorner, image, document.cardWidth, document.cardHeight, true);
     picture->side = document.currentSide;
     const CElement* added = picture.get();
     document.PushUndo(0);

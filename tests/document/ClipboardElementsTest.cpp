@@ -107,7 +107,8 @@ TEST(ClipboardElements, HostilePayloadsAreRefused)
     } cases[] = {
         {"a count far beyond the data", ByteWriter().I32(1).U16(0xFFFF).I32(0x7FFFFFFF)},
         {"an unknown class", ByteWriter().I32(1).U16(1).Raw(NewClass("CNothing")).Raw(rectangle)},
-        {"a class this program never copies", ByteWriter().I32(1).U16(1).Raw(NewClass("CIntruder")).Raw(rectangle)},
+        {"a class this program never copies",
+         ByteWriter().I32(1).U16(1).Raw(NewClass("CIntruder")).Raw(rectangle)},
         {"another schema",
          ByteWriter().I32(1).U16(1).U16(0xFFFF).U16(1).U16(10).Raw(QByteArray("CRectangle")).Raw(rectangle)},
         {"a null element", ByteWriter().I32(1).U16(1).U16(0)},
@@ -116,11 +117,19 @@ TEST(ClipboardElements, HostilePayloadsAreRefused)
         {"a class index naming nothing", ByteWriter().I32(1).U16(1).U16(0x8005).Raw(rectangle)},
         {"more points than data",
          ByteWriter().I32(1).U16(1).Raw(NewClass("CFreehandLine")).Raw(rectangle).I32(100000)},
-        {"a negative point count", ByteWriter().I32(1).U16(1).Raw(NewClass("CClosedCurve")).Raw(rectangle).I32(-1)},
+        {"a negative point count",
+         ByteWriter().I32(1).U16(1).Raw(NewClass("CClosedCurve")).Raw(rectangle).I32(-1)},
         {"a picture larger than its pixels",
          ByteWriter().I32(1).U16(1).Raw(NewClass("CKvImage")).Raw(rectangle).I32(30000).I32(30000).I32(0)},
-        {"a text longer than the data",
-         ByteWriter().I32(1).U16(1).Raw(NewClass("CText")).I32(0).I32(0).U8(0xFF).U16(0xFFFF).I32(0x7FFFFFFF)},
+        {"a text longer than the data", ByteWriter()
+                                            .I32(1)
+                                            .U16(1)
+                                            .Raw(NewClass("CText"))
+                                            .I32(0)
+                                            .I32(0)
+                                            .U8(0xFF)
+                                            .U16(0xFFFF)
+                                            .I32(0x7FFFFFFF)},
     };
     for (const auto& hostile : cases)
         EXPECT_THROW(ClipboardElements::Read(hostile.payload), CArchiveException) << hostile.what;

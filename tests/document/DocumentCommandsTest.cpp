@@ -1,60 +1,33 @@
 #include "document/DocumentCommands.h"
 
 #include "document/PlaketsDoc.h"
-#include "document/PropertiesSheet.h"
 #include "framework/AppFolders.h"
 #include "framework/CommandIds.h"
 #include "framework/RecordingFileDialog.h"
 #include "framework/RecordingMessageBox.h"
 #include "tests/elements/ElementSamples.h"
 #include "tests/elements/PictureSamples.h"
+#include "tests/support/CardElements.h"
+#include "tests/support/RecordingSheet.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
-
-#include <gtest/gtest.h>
 
 using namespace CommandId;
 
 namespace {
-
-// Records what the document asks of the properties pane.
-class RecordingSheet : public IPropertiesSheet
-{
-public:
-    RecordingSheet()
-        : previous(Install(this))
-    {}
-    ~RecordingSheet() override { Install(previous); }
-
-    void ShowPagesFor(std::uint16_t typeCode) override { calls.push_back("pages " + std::to_string(typeCode)); }
-    void LoadShapePages(const CElement& element) override { loaded.push_back(&element); }
-    void LoadLinePage(const CElement& element) override { loaded.push_back(&element); }
-    void LoadTextPages(const CElement& element) override { loaded.push_back(&element); }
-    void ApplyShapePages(CElement&, int) override {}
-    void ApplyLinePage(CElement&) override {}
-    void ApplyTextPages(CElement&) override {}
-    void ShowPane() override { calls.push_back("pane"); }
-
-    std::vector<std::string> calls;
-    std::vector<const CElement*> loaded;
-
-private:
-    IPropertiesSheet* previous;
-};
 
 class DocumentCommands : public ::testing::Test
 {
 protected:
     CElement* Add(std::unique_ptr<CElement> element, std::int32_t side = 1)
     {
-        element->side = side;
-        CPlaketsDoc::AssignTypeCode(element.get());
-        document.elements.push_back(std::move(element));
-        return document.elements.back().get();
+        return AddToCard(document, std::move(element), side);
     }
     CElement* AddRectangle(std::int32_t side = 1)
     {
@@ -102,12 +75,24 @@ TEST_F(DocumentCommands, ToolCommandsChooseAndCheckTheirTool)
         int command;
         std::uint16_t tool;
     } tools[] = {
-        {ToolPointer, 100},          {InsertRectangle, 102}, {InsertRoundRectangle, 107},
-        {InsertCircle, 103},         {InsertDiamond, 105},   {InsertTriangle, 108},
-        {InsertText, 115},           {InsertLine, 101},      {InsertFreeformLine, 114},
-        {InsertClosedCurve, 120},    {InsertLeftCallout, 201}, {InsertRightCallout, 202},
-        {InsertSkewedRectangle, 205}, {InsertLeftArrow, 206}, {InsertStar, 207},
-        {InsertExplosion, 208},      {InsertMoon, 209},      {InsertRightArrow, 210},
+        {ToolPointer, 100},
+        {InsertRectangle, 102},
+        {InsertRoundRectangle, 107},
+        {InsertCircle, 103},
+        {InsertDiamond, 105},
+        {InsertTriangle, 108},
+        {InsertText, 115},
+        {InsertLine, 101},
+        {InsertFreeformLine, 114},
+        {InsertClosedCurve, 120},
+        {InsertLeftCallout, 201},
+        {InsertRightCallout, 202},
+        {InsertSkewedRectangle, 205},
+        {InsertLeftArrow, 206},
+        {InsertStar, 207},
+        {InsertExplosion, 208},
+        {InsertMoon, 209},
+        {InsertRightArrow, 210},
         {InsertSun, 211},
     };
     for (const auto& tool : tools) {
@@ -129,16 +114,35 @@ TEST_F(DocumentCommands, EditCommandsAreEnabledByWhatIsSelectedAndOnTheCard)
         int command;
         const char* enabled;
     } commands[] = {
-        {EditCut, "..xx"},          {EditCopy, "..xx"},        {ClearSelection, "..xx"},
-        {DuplicateSelection, "..xx"}, {Lock, "..xx"},          {Unlock, "..xx"},
-        {RotateClockwise, "..xx"},  {RotateAntiClockwise, "..xx"}, {CenterHorizontally, "..xx"},
-        {CenterVertically, "..xx"}, {CenterBoth, "..xx"},      {Properties, "..x."},
-        {MoveToFront, "..x."},      {MoveToBack, "..x."},      {MoveOneStepFront, "..x."},
-        {MoveOneStepBack, "..x."},  {AlignLeft, "...x"},       {AlignRight, "...x"},
-        {AlignCenter, "...x"},      {AlignTop, "...x"},        {AlignBottom, "...x"},
-        {AlignMiddle, "...x"},      {SameWidth, "...x"},       {SameHeight, "...x"},
-        {SameWidthAndHeight, "...x"}, {SelectAll, ".xxx"},     {LockAll, ".xxx"},
-        {UnlockAll, ".xxx"},        {InsertBackground, "xxxx"},
+        {EditCut, "..xx"},
+        {EditCopy, "..xx"},
+        {ClearSelection, "..xx"},
+        {DuplicateSelection, "..xx"},
+        {Lock, "..xx"},
+        {Unlock, "..xx"},
+        {RotateClockwise, "..xx"},
+        {RotateAntiClockwise, "..xx"},
+        {CenterHorizontally, "..xx"},
+        {CenterVertically, "..xx"},
+        {CenterBoth, "..xx"},
+        {Properties, "..x."},
+        {MoveToFront, "..x."},
+        {MoveToBack, "..x."},
+        {MoveOneStepFront, "..x."},
+        {MoveOneStepBack, "..x."},
+        {AlignLeft, "...x"},
+        {AlignRight, "...x"},
+        {AlignCenter, "...x"},
+        {AlignTop, "...x"},
+        {AlignBottom, "...x"},
+        {AlignMiddle, "...x"},
+        {SameWidth, "...x"},
+        {SameHeight, "...x"},
+        {SameWidthAndHeight, "...x"},
+        {SelectAll, ".xxx"},
+        {LockAll, ".xxx"},
+        {UnlockAll, ".xxx"},
+        {InsertBackground, "xxxx"},
     };
     std::map<int, std::string> shown;
     const auto record = [&] {
@@ -213,10 +217,11 @@ TEST_F(DocumentCommands, InsertPictureAsksForAPictureFileWithAPreview)
     const IFileDialog::Request& request = files.Requests()[0];
     EXPECT_EQ(IFileDialog::Mode::open, request.mode);
     EXPECT_EQ(folder.path(), request.folder);
-    EXPECT_EQ(QStringLiteral("All supported formats(jpg,bmp,gif,png,wmf,tif)|*.jpg; *.jpeg; *.bmp; *.gif; *.png; "
-                             "*.wmf; *.tif; |JPEG Files (*.jpg;*.jpeg)|*.jpg; *.jpeg|Bitmap Files (*.bmp)|*.bmp|Gif "
-                             "Files (*.gif)|*.gif|PNG Files (*.png)|*.png|Metafiles (*.wmf)|*.wmf|Tiff Files "
-                             "(*.tif)|*.tif||"),
+    EXPECT_EQ(QStringLiteral(
+                  "All supported formats(jpg,bmp,gif,png,wmf,tif)|*.jpg; *.jpeg; *.bmp; *.gif; *.png; "
+                  "*.wmf; *.tif; |JPEG Files (*.jpg;*.jpeg)|*.jpg; *.jpeg|Bitmap Files (*.bmp)|*.bmp|Gif "
+                  "Files (*.gif)|*.gif|PNG Files (*.png)|*.png|Metafiles (*.wmf)|*.wmf|Tiff Files "
+                  "(*.tif)|*.tif||"),
               request.filter);
     EXPECT_EQ(IFileDialog::fileMustExist | IFileDialog::hideReadOnly | IFileDialog::resizable |
                   IFileDialog::picturePreview,

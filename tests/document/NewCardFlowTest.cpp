@@ -28,7 +28,13 @@ protected:
             return true;
         });
     }
-    ~NewCardFlow() override { ModalDialog<NewCardChoice>::Install({}); }
+    ~NewCardFlow() override
+    {
+        ModalDialog<NewCardChoice>::Install({});
+        QSettings settings;
+        settings.remove(Settings::userProfile);
+        settings.remove(Settings::options);
+    }
 
     // A 3.5 x 2 inch template: a rectangle whose left edge is 100, a closed curve and a text with
     // placeholders.
