@@ -113,8 +113,15 @@ void CElementCommands::OnEditCopy()
     const CPlaketsDoc& document = Document();
     if (document.selection.empty())
         return;
+    // In drawing order, whatever order they were selected in, so that the pasted elements lie
+    // over one another as the copied ones do.
+    std::vector<CElement*> copied;
+    for (const auto& element : document.elements) {
+        if (document.IsSelected(element.get()))
+            copied.push_back(element.get());
+    }
     auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(ClipboardFormat), ClipboardElements::Write(document.selection));
+    data->setData(QString::fromLatin1(ClipboardFormat), ClipboardElements::Write(copied));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -10,7 +10,8 @@ class QString;
 // The card view's edit commands on the selected elements: delete, cut, copy, paste (of elements,
 // of a plain text and of a picture from any program), duplicate, properties, lock and unlock, and
 // select all. Copying puts the elements on the clipboard in the private format, which every
-// running copy of the program reads.
+// running copy of the program reads; pasting puts them on top of the card in the order they were
+// drawn in.
 class CElementCommands : public CViewCommandPart
 {
 public:

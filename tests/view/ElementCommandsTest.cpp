@@ -44,11 +44,13 @@ TEST_F(ElementCommands, CopyAndPasteTwoElements)
     Select({rectangle, label});
     ASSERT_TRUE(Run(EditCopy));
 
-    // The payload holds the selection list in its order, and nothing else is offered.
+    // The payload holds the selection in drawing order (the selection list runs the other way),
+    // and nothing else is offered.
+    ASSERT_EQ((std::vector<CElement*>{label, rectangle}), document.selection);
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(offered);
     EXPECT_EQ(QStringList{privateFormat}, offered->formats());
-    EXPECT_EQ(ClipboardElements::Write({label, rectangle}), offered->data(privateFormat));
+    EXPECT_EQ(ClipboardElements::Write({rectangle, label}), offered->data(privateFormat));
     EXPECT_FALSE(document.IsModified());
     EXPECT_FALSE(document.CanUndo());
 
@@ -60,8 +62,8 @@ TEST_F(ElementCommands, CopyAndPasteTwoElements)
     ASSERT_TRUE(Run(EditPaste));
 
     ASSERT_EQ(4u, document.elements.size());
-    const CElement& pastedLabel = *document.elements[2];
-    const CElement& pastedRectangle = *document.elements[3];
+    const CElement& pastedRectangle = *document.elements[2];
+    const CElement& pastedLabel = *document.elements[3];
     EXPECT_EQ(Rect(130, 80, 210, 110), pastedLabel.rect);
     EXPECT_EQ("Two", pastedLabel.text);
     EXPECT_EQ(ElementType::Text, pastedLabel.typeCode);
