@@ -17,7 +17,10 @@ public:
     RecordingSheet(const RecordingSheet&) = delete;
     RecordingSheet& operator=(const RecordingSheet&) = delete;
 
-    void ShowPagesFor(std::uint16_t typeCode) override { calls.push_back("pages " + std::to_string(typeCode)); }
+    void ShowPagesFor(std::uint16_t typeCode) override
+    {
+        calls.push_back("pages " + std::to_string(typeCode));
+    }
     void LoadShapePages(const CElement& element) override { loaded.push_back(&element); }
     void LoadLinePage(const CElement& element) override { loaded.push_back(&element); }
     void LoadTextPages(const CElement& element) override { loaded.push_back(&element); }

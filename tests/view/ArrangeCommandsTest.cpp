@@ -49,21 +49,18 @@ TEST_F(ArrangeCommands, ZOrderKeepsBackgroundsLowest)
         const char* order;
         bool recorded;
     } cases[] = {
-        {MoveToFront, "gabc", 'a', "gbca", true},
-        {MoveToBack, "gabc", 'c', "gcab", true},
-        {MoveToBack, "agbh", 'b', "hgba", true},
-        {MoveOneStepFront, "gabc", 'a', "gbac", true},
-        {MoveOneStepFront, "gabc", 'c', "gabc", false},
-        {MoveOneStepBack, "gabc", 'b', "gbac", true},
-        {MoveOneStepBack, "gabc", 'a', "gabc", true},
-        {MoveOneStepBack, "agbc", 'a', "agbc", false},
+        {MoveToFront, "gabc", 'a', "gbca", true},       {MoveToBack, "gabc", 'c', "gcab", true},
+        {MoveToBack, "agbh", 'b', "hgba", true},        {MoveOneStepFront, "gabc", 'a', "gbac", true},
+        {MoveOneStepFront, "gabc", 'c', "gabc", false}, {MoveOneStepBack, "gabc", 'b', "gbac", true},
+        {MoveOneStepBack, "gabc", 'a', "gabc", true},   {MoveOneStepBack, "agbc", 'a', "agbc", false},
     };
     for (const auto& move : cases) {
         EmptyCard();
         std::map<char, CElement*> named;
         for (const char* name = move.start; *name; ++name) {
             const bool background = *name == 'g' || *name == 'h';
-            named[*name] = background ? AddBackground(*name == 'g' ? 1 : 2) : AddRectangle(Rect(60, 60, 100, 90));
+            named[*name] =
+                background ? AddBackground(*name == 'g' ? 1 : 2) : AddRectangle(Rect(60, 60, 100, 90));
         }
         Select({named[move.selected]});
         Run(move.command);
@@ -153,8 +150,8 @@ TEST_F(ArrangeCommands, RotationStaysWithinOneTurn)
 TEST_F(ArrangeCommands, NothingSelectedChangesNothing)
 {
     AddRectangle(Rect(60, 60, 100, 90));
-    for (int id : {MoveToFront, MoveToBack, MoveOneStepFront, MoveOneStepBack, AlignLeft, AlignMiddle, SameWidth,
-                   CenterBoth, RotateClockwise}) {
+    for (int id : {MoveToFront, MoveToBack, MoveOneStepFront, MoveOneStepBack, AlignLeft, AlignMiddle,
+                   SameWidth, CenterBoth, RotateClockwise}) {
         EXPECT_TRUE(Run(id));
         EXPECT_FALSE(document.IsModified()) << id;
         EXPECT_TRUE(document.undoLevels[0].empty()) << id;

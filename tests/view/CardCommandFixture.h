@@ -28,7 +28,8 @@ protected:
     }
     CElement* AddBackground(std::int32_t side = 1)
     {
-        return Add(std::make_unique<CBkgImage>(SamplePicture(), document.cardWidth, document.cardHeight), side);
+        return Add(std::make_unique<CBkgImage>(SamplePicture(), document.cardWidth, document.cardHeight),
+                   side);
     }
     // Selected one after the other: the last one given heads the selection list.
     void Select(std::initializer_list<CElement*> elements)

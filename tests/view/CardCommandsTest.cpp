@@ -5,11 +5,10 @@
 #include "framework/ModalDialog.h"
 #include "framework/RecordingFileDialog.h"
 #include "framework/Settings.h"
+#include "tests/view/CardCommandFixture.h"
 #include "view/GeneralOptions.h"
 #include "view/PublicationSize.h"
 #include "view/UnitType.h"
-
-#include "tests/view/CardCommandFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -208,8 +207,9 @@ TEST_F(CardCommands, SaveAsAddsTheExtensionOfTheKindChosen)
         {"my.cards/.card", "", "my.cards/.card.qlf"},
     };
     for (const auto& save : cases)
-        EXPECT_EQ(QString::fromLatin1(save.target),
-                  CCardCommands::SaveAsTarget(QString::fromLatin1(save.typed), QString::fromLatin1(save.kind)))
+        EXPECT_EQ(
+            QString::fromLatin1(save.target),
+            CCardCommands::SaveAsTarget(QString::fromLatin1(save.typed), QString::fromLatin1(save.kind)))
             << save.typed << " as " << save.kind;
 }
 
@@ -225,11 +225,13 @@ TEST_F(CardCommands, SaveAsWritesACardFileUnderTheChosenName)
     const IFileDialog::Request& request = files.Requests()[0];
     EXPECT_EQ(IFileDialog::Mode::save, request.mode);
     EXPECT_EQ(folder.path(), request.folder);
-    EXPECT_EQ(QStringLiteral("Business Card Files(*.qlf)|*.qlf|Adobe PDF file(*.pdf)|*.pdf|All Files(*.*)|*.*||"),
-              request.filter);
+    EXPECT_EQ(
+        QStringLiteral("Business Card Files(*.qlf)|*.qlf|Adobe PDF file(*.pdf)|*.pdf|All Files(*.*)|*.*||"),
+        request.filter);
     EXPECT_EQ(1, request.filterIndex);
     // A save dialog does not ask for a file that exists.
-    EXPECT_EQ(IFileDialog::overwritePrompt | IFileDialog::hideReadOnly | IFileDialog::resizable, request.flags);
+    EXPECT_EQ(IFileDialog::overwritePrompt | IFileDialog::hideReadOnly | IFileDialog::resizable,
+              request.flags);
     EXPECT_TRUE(QFile::exists(typed + QStringLiteral(".qlf")));
     EXPECT_EQ(typed + QStringLiteral(".qlf"), document.GetPathName());
     EXPECT_EQ(typed, AppFolders::documentsFolder);

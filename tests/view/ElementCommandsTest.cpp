@@ -76,7 +76,8 @@ TEST_F(ElementCommands, CopyAndPasteTwoElements)
         EXPECT_EQ(0, pasted->locked);
     }
     // Both selected, the last pasted first; the originals stay where they were.
-    EXPECT_EQ((std::vector<CElement*>{document.elements[3].get(), document.elements[2].get()}), document.selection);
+    EXPECT_EQ((std::vector<CElement*>{document.elements[3].get(), document.elements[2].get()}),
+              document.selection);
     EXPECT_EQ((std::vector<CElement*>{document.elements[2].get(), document.elements[3].get()}),
               document.tracker.selected);
     EXPECT_EQ(Rect(60, 60, 100, 90), rectangle->rect);
@@ -121,7 +122,8 @@ TEST_F(ElementCommands, ABadPayloadIsRefusedWithTheCardUnchanged)
         RecordingMessageBox shown;
         Offer(bad.payload, QStringLiteral("and a text"));
         Run(EditPaste);
-        EXPECT_EQ(std::vector<std::string>{CElementCommands::refusedPayloadMessage}, shown.Texts()) << bad.what;
+        EXPECT_EQ(std::vector<std::string>{CElementCommands::refusedPayloadMessage}, shown.Texts())
+            << bad.what;
         EXPECT_EQ((std::vector<const CElement*>{first, second}), Order()) << bad.what;
         EXPECT_EQ(std::vector<CElement*>{second}, document.selection) << bad.what;
         EXPECT_EQ(1u, document.undoLevels[0].size()) << bad.what;
