@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 // The state of one command's menu item and button during an update pass. A command starts
 // enabled and unchecked; the target that handles the command may change both, and may give the

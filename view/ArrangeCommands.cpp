@@ -228,10 +228,8 @@ void CArrangeCommands::MakeSameSize(int mode)
     document.PushUndo(0);
     for (CElement* element : document.selection) {
         const Rect rect = element->GetRect();
-        const auto right =
-            mode == sameHeight ? rect.right : std::int32_t(std::uint32_t(rect.left) + std::uint32_t(width));
-        const auto bottom =
-            mode == sameWidth ? rect.bottom : std::int32_t(std::uint32_t(rect.top) + std::uint32_t(height));
+        const std::int32_t right = mode == sameHeight ? rect.right : Shifted(rect.left, width);
+        const std::int32_t bottom = mode == sameWidth ? rect.bottom : Shifted(rect.top, height);
         element->ResizeTo(rect.left, rect.top, right, bottom);
     }
     CardChanged();

@@ -186,10 +186,10 @@ void CElementCommands::PasteText(const QString& offered)
     // The text ends at its first null character, as a text on the clipboard does.
     text.resize(std::min(text.size(), text.find('\0')));
     const std::int64_t length = std::int64_t(text.size());
-    const std::int64_t right =
-        std::max<std::int64_t>(90, std::min<std::int64_t>(5 * length + 10, document.cardWidth - 10));
-    const std::int64_t bottom =
-        std::max<std::int64_t>(60, std::min<std::int64_t>(5 * length + 10, document.cardHeight - 10));
+    const std::int64_t right = std::max<std::int64_t>(
+        90, std::min<std::int64_t>(5 * length + 10, std::int64_t(document.cardWidth) - 10));
+    const std::int64_t bottom = std::max<std::int64_t>(
+        60, std::min<std::int64_t>(5 * length + 10, std::int64_t(document.cardHeight) - 10));
 
     document.PushUndo(0);
     auto element = std::make_unique<CText>(

@@ -499,8 +499,8 @@ void CPlaketsView::SetCurrentSide(int side)
 void CPlaketsView::DoTaskAction(int action)
 {
     // Each action is the command of the same job, so it runs wherever that command is handled
-    // and stays without effect while no one handles it. Resizing the card has no command: it
-    // belongs to the card-size dialog.
+    // and stays without effect while no one handles it. Resizing the card has no command: the
+    // view's card commands run it.
     switch (action) {
     case TASK_TOGGLE_BACK_SIDE:
         emit commandRequested(AddRemoveBackSide);

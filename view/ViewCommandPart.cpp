@@ -5,15 +5,6 @@
 #include "framework/MessageBox.h"
 #include "view/PlaketsView.h"
 
-namespace {
-
-std::int32_t Wrapped(std::int32_t value, std::int64_t delta)
-{
-    return std::int32_t(std::uint32_t(value) + std::uint32_t(std::uint64_t(delta)));
-}
-
-} // namespace
-
 CViewCommandPart::CViewCommandPart(CPlaketsView& view)
     : view(view)
 {}
@@ -46,9 +37,14 @@ void CViewCommandPart::ShowSingleSelected() const
         view.ShowElementProperties(Document().selection.front(), false);
 }
 
+std::int32_t CViewCommandPart::Shifted(std::int32_t value, std::int64_t distance)
+{
+    return std::int32_t(std::uint32_t(value) + std::uint32_t(std::uint64_t(distance)));
+}
+
 void CViewCommandPart::MoveBy(CElement& element, std::int64_t dx, std::int64_t dy)
 {
     const Rect rect = element.GetRect();
-    element.MoveTo(Wrapped(rect.left, dx), Wrapped(rect.top, dy), Wrapped(rect.right, dx),
-                   Wrapped(rect.bottom, dy));
+    element.MoveTo(Shifted(rect.left, dx), Shifted(rect.top, dy), Shifted(rect.right, dx),
+                   Shifted(rect.bottom, dy));
 }

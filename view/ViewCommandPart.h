@@ -35,8 +35,10 @@ protected:
     // opened for it).
     void ShowSingleSelected() const;
 
-    // Moves the element by the distance, keeping its size. Coordinates read from outside may lie
-    // anywhere in the 32-bit range; they wrap there as the card file's shift does, never overflow.
+    // A coordinate moved by the distance. Coordinates read from outside may lie anywhere in the
+    // 32-bit range; they wrap there as the card file's shift does, never overflow.
+    static std::int32_t Shifted(std::int32_t value, std::int64_t distance);
+    // Moves the element by the distance, keeping its size.
     static void MoveBy(CElement& element, std::int64_t dx, std::int64_t dy);
 
 private:
