@@ -1,4 +1,6 @@
 #include "app/PlaketsApp.h"
+#include "framework/ModalDialog.h"
+#include "view/PDFOptionsDlg.h"
 #include "view/WidgetFileDialog.h"
 #include "view/WidgetMessageBox.h"
 
@@ -17,6 +19,7 @@ int main(int argc, char* argv[])
     CWidgetFileDialog fileDialog;
     IMessageBox::Install(&messageBox);
     IFileDialog::Install(&fileDialog);
+    ModalDialog<ExportOptions>::Install(&CPDFOptionsDlg::RunModal);
 
     CPlaketsApp app;
     QStringList arguments = QCoreApplication::arguments();

@@ -14,6 +14,7 @@
 #include "framework/TextHelpers.h"
 #include "view/ArrangeCommands.h"
 #include "view/CardCommands.h"
+#include "view/CardExport.h"
 #include "view/ElementCommands.h"
 #include "view/Ruler.h"
 #include "view/StatusBar.h"
@@ -110,6 +111,7 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     AddCommandPart(std::make_unique<CArrangeCommands>(*this));
     AddCommandPart(std::make_unique<CTextStyleCommands>(*this));
     AddCommandPart(std::make_unique<CCardCommands>(*this));
+    AddCommandPart(std::make_unique<CCardExport>(*this));
 }
 
 CPlaketsView::~CPlaketsView()
@@ -683,7 +685,7 @@ void CPlaketsView::OnShadowToAll(const ShadowParams* params)
     viewport()->update();
 }
 
-void CPlaketsView::ExportWithOptions(const QString&, const QString&)
+void CPlaketsView::ExportWithOptions(const QString& path, const QString& type)
 {
-    // Exporting is not built yet: nothing to offer.
+    CCardExport(*this).ExportWithOptions(path, type);
 }
