@@ -6,6 +6,7 @@
 #include "framework/RecordingFileDialog.h"
 #include "framework/Settings.h"
 #include "tests/view/CardCommandFixture.h"
+#include "view/ExportOptions.h"
 #include "view/GeneralOptions.h"
 #include "view/PublicationSize.h"
 #include "view/UnitType.h"
@@ -236,8 +237,17 @@ TEST_F(CardCommands, SaveAsWritesACardFileUnderTheChosenName)
     EXPECT_EQ(typed + QStringLiteral(".qlf"), document.GetPathName());
     EXPECT_EQ(typed, AppFolders::documentsFolder);
 
-    // The PDF kind goes to the export, which writes no card file.
+    // The PDF kind goes to the export's options, and no card file is written.
+    std::vector<ExportOptions> exported;
+    ModalDialog<ExportOptions>::Install([&exported](ExportOptions& options) {
+        exported.push_back(options);
+        return false;
+    });
     Run(FileSaveAs);
+    ModalDialog<ExportOptions>::Install({});
+    ASSERT_EQ(1u, exported.size());
+    EXPECT_EQ(folder.filePath(QStringLiteral("card.pdf")), exported[0].filePath);
+    EXPECT_EQ(QStringLiteral("pdf"), exported[0].fileType);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("card.qlf"))));
     EXPECT_EQ(typed + QStringLiteral(".qlf"), document.GetPathName());
 }
