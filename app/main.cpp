@@ -1,4 +1,5 @@
 #include "app/PlaketsApp.h"
+#include "dialogs/SpellCheckDlg.h"
 #include "framework/ModalDialog.h"
 #include "view/PDFOptionsDlg.h"
 #include "view/WidgetFileDialog.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     IMessageBox::Install(&messageBox);
     IFileDialog::Install(&fileDialog);
     ModalDialog<ExportOptions>::Install(&CPDFOptionsDlg::RunModal);
+    ModalDialog<SpellCheckChoice>::Install(&CSpellCheckDlg::RunModal);
 
     CPlaketsApp app;
     QStringList arguments = QCoreApplication::arguments();

@@ -29,6 +29,7 @@
 #include "view/EditText.h"
 #include "view/PlaketsView.h"
 #include "view/Ruler.h"
+#include "view/TextStyleCommands.h"
 
 #include <QMenu>
 #include <QRubberBand>
@@ -159,9 +160,7 @@ void CCardMouseEditing::OnLButtonDown(bool ctrl, const DevicePoint& pixel)
                 FinishPress(false);
             return;
         }
-        view.boldState = 0;
-        view.italicState = 0;
-        view.underlineState = 0;
+        ResetTextStyles();
         if (!ctrl)
             document.tracker.Clear();
         // While a drawing tool holds the mouse there is no rubber band: the press is a click.
@@ -189,9 +188,7 @@ void CCardMouseEditing::OnRButtonDown(bool ctrl, const DevicePoint& pixel)
         view.dragStart = point;
         view.dragEnd = point;
         if (document.tracker.HitTestAll(point) == CMultiRectTracker::hitNothing) {
-            view.boldState = 0;
-            view.italicState = 0;
-            view.underlineState = 0;
+            ResetTextStyles();
             if (!ctrl)
                 document.tracker.Clear();
             SelectClicked(point);
@@ -421,9 +418,7 @@ void CCardMouseEditing::FinishDrawing(bool ctrl)
 {
     if (!ctrl) {
         document.ClearSelection();
-        view.boldState = 0;
-        view.italicState = 0;
-        view.underlineState = 0;
+        ResetTextStyles();
     }
     Point& start = view.dragStart;
     Point& end = view.dragEnd;
@@ -631,6 +626,16 @@ void CCardMouseEditing::MoveSelectionByKey(int key, bool ctrl)
     for (const auto& [element, moved] : moves)
         element->MoveTo(moved.left, moved.top, moved.right, moved.bottom);
     document.SetModifiedFlag();
+}
+
+void CCardMouseEditing::ResetTextStyles()
+{
+    // A click into nothing forgets the check marks of Bold, Italics and Underlined.
+    if (auto* styles = view.FindCommandPart<CTextStyleCommands>()) {
+        styles->boldState = 0;
+        styles->italicState = 0;
+        styles->underlineState = 0;
+    }
 }
 
 bool CCardMouseEditing::IsSingleTextSelected() const

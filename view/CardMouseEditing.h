@@ -84,6 +84,7 @@ private:
     bool IsEditedTextOnCard() const;
     void RunCommand(int id);
     bool IsSingleTextSelected() const;
+    void ResetTextStyles();
     // After a failure inside a handler: no capture, no drawing and no stale selection left.
     void Recover(const char* where);
 

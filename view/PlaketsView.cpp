@@ -12,11 +12,15 @@
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
+#include "view/ArrangeCommands.h"
+#include "view/CardCommands.h"
 #include "view/CardExport.h"
 #include "view/CardMouseEditing.h"
 #include "view/EditHistoryCommands.h"
+#include "view/ElementCommands.h"
 #include "view/Ruler.h"
 #include "view/StatusBar.h"
+#include "view/TextStyleCommands.h"
 #include "view/UnitType.h"
 
 #include <QContextMenuEvent>
@@ -110,6 +114,10 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     editing = std::make_unique<CCardMouseEditing>(*this);
     AddCommandPart(std::make_unique<CEditHistoryCommands>(*this));
     document->AddView(this);
+    AddCommandPart(std::make_unique<CElementCommands>(*this));
+    AddCommandPart(std::make_unique<CArrangeCommands>(*this));
+    AddCommandPart(std::make_unique<CTextStyleCommands>(*this));
+    AddCommandPart(std::make_unique<CCardCommands>(*this));
     AddCommandPart(std::make_unique<CCardExport>(*this));
 }
 
@@ -602,11 +610,15 @@ void CPlaketsView::SetCurrentSide(int side)
 void CPlaketsView::DoTaskAction(int action)
 {
     // Each action is the command of the same job, so it runs wherever that command is handled
-    // and stays without effect while no one handles it. Resizing the card has no command: it
-    // belongs to the card-size dialog.
+    // and stays without effect while no one handles it. Resizing the card has no command: the
+    // view's card commands run it.
     switch (action) {
     case TASK_TOGGLE_BACK_SIDE:
         emit commandRequested(AddRemoveBackSide);
+        break;
+    case TASK_RESIZE_CARD:
+        if (auto* card = FindCommandPart<CCardCommands>())
+            card->ChangeCardSize();
         break;
     case TASK_ADD_PICTURE:
         emit commandRequested(InsertPicture);

@@ -139,6 +139,16 @@ public:
     // A part of the view that handles commands of its own (element commands, printing, export): a
     // command the view does not take itself is offered to the parts in the order they were added.
     void AddCommandPart(std::unique_ptr<CommandTarget> part);
+    // The part of that class, or null.
+    template <class Part>
+    Part* FindCommandPart() const
+    {
+        for (const auto& part : commandParts) {
+            if (auto* found = dynamic_cast<Part*>(part.get()))
+                return found;
+        }
+        return nullptr;
+    }
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(CCmdUI& ui) override;
@@ -164,10 +174,6 @@ public:
     std::unique_ptr<CElement> drawnElement; // being drawn with a tool; the view's until it is added
     CElement* editedText = nullptr;         // the text element under the in-place editor
     bool rightClickHit = false;             // the last right click hit an element
-    // Check marks of the text-style commands.
-    std::int32_t boldState = 0;
-    std::int32_t italicState = 0;
-    std::int32_t underlineState = 0;
     // The sheet layout that printing and export share: cards down and across, the first cell
     // used on the first sheet, gaps and the margins from the paper's edge (inches), and the
     // margins as used on the printer's page.

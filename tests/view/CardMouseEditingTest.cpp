@@ -7,8 +7,10 @@
 #include "elements/Rectangle.h"
 #include "elements/Text.h"
 #include "framework/CommandIds.h"
+#include "framework/ModalDialog.h"
 #include "tests/view/CardViewFixture.h"
 #include "tests/view/RecordingPropertiesSheet.h"
+#include "view/GeneralOptions.h"
 
 #include <QAction>
 #include <QRubberBand>
@@ -351,12 +353,17 @@ TEST_F(CardMouseEditing, KeysThatMoveNothingRecordNothing)
 
 TEST_F(CardMouseEditing, DeleteSelectAllAndLettersOnAText)
 {
-    RecordingCommands& commands = RecordCommands({CommandId::EditDelete, CommandId::SelectAll});
     RecordingPropertiesSheet sheet;
-    Add<CText>(Rect(100, 100, 200, 130));
-    Key(Qt::Key_Delete);
+    CElement& text = Add<CText>(Rect(100, 100, 200, 130));
+    CElement& shape = Add<CRectangle>(Rect(250, 100, 300, 150));
     Key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ((std::vector<int>{CommandId::EditDelete, CommandId::SelectAll}), commands.ran);
+    EXPECT_EQ((std::vector<CElement*>{&shape, &text}), Selection(document));
+    Click(QPoint(350, 230)); // nothing
+    Click(QPoint(275, 125)); // the rectangle alone
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(1u, document.elements.size());
+    EXPECT_EQ(&text, document.elements.front().get());
+    EXPECT_TRUE(document.selection.empty());
 
     Key(Qt::Key_B); // nothing selected: nothing shown
     EXPECT_TRUE(std::find(sheet.calls.begin(), sheet.calls.end(), "ShowPane") == sheet.calls.end());
@@ -371,7 +378,11 @@ TEST_F(CardMouseEditing, DeleteSelectAllAndLettersOnAText)
 
 TEST_F(CardMouseEditing, DoubleClicksOpenTheOptionsOrThePropertiesAndKeepTheSelection)
 {
-    RecordingCommands& commands = RecordCommands({CommandId::ToolsOptions});
+    int optionsShown = 0;
+    const auto previous = ModalDialog<GeneralOptions>::Install([&optionsShown](GeneralOptions&) {
+        ++optionsShown;
+        return false;
+    });
     RecordingPropertiesSheet sheet;
     document.elements.push_back(std::make_unique<CBkgImage>(QImage(4, 4, QImage::Format_ARGB32), 350, 200));
     document.elements.back()->side = 1;
@@ -379,7 +390,7 @@ TEST_F(CardMouseEditing, DoubleClicksOpenTheOptionsOrThePropertiesAndKeepTheSele
 
     DoubleClick(QPoint(300, 150)); // the background
     DoubleClick(QPoint(600, 400)); // the desk
-    EXPECT_EQ((std::vector<int>{CommandId::ToolsOptions, CommandId::ToolsOptions}), commands.ran);
+    EXPECT_EQ(2, optionsShown);
 
     sheet.calls.clear();
     DoubleClick(QPoint(120, 120));
@@ -387,6 +398,8 @@ TEST_F(CardMouseEditing, DoubleClicksOpenTheOptionsOrThePropertiesAndKeepTheSele
     EXPECT_NE(sheet.calls.end(), std::find(sheet.calls.begin(), sheet.calls.end(), "ShowPane"));
     EXPECT_FALSE(view->HasCapture());
     EXPECT_EQ(0, UndoLevels());
+    EXPECT_EQ(2, optionsShown);
+    ModalDialog<GeneralOptions>::Install(previous);
 }
 
 TEST_F(CardMouseEditing, AFailureWhileDrawingLeavesNoCaptureNorHalfDrawnElement)

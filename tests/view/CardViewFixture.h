@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/PlaketsDoc.h"
-#include "framework/CommandTarget.h"
 #include "tests/support/UndoLevels.h"
 #include "view/PlaketsView.h"
 
@@ -13,26 +12,6 @@
 
 #include <memory>
 #include <vector>
-
-// Records the commands the view hands on and takes them all, so nothing else runs them.
-class RecordingCommands : public CommandTarget
-{
-public:
-    explicit RecordingCommands(std::vector<int> taken)
-        : taken(std::move(taken))
-    {}
-    bool OnCommand(int id) override
-    {
-        if (std::find(taken.begin(), taken.end(), id) == taken.end())
-            return false;
-        ran.push_back(id);
-        return true;
-    }
-    bool OnUpdateCommand(CCmdUI&) override { return false; }
-
-    std::vector<int> taken;
-    std::vector<int> ran;
-};
 
 // A card view at 100 % in a shown window: a pixel of its client area is a card unit, the card's
 // corner at (50, 50). Mouse and keys reach it as real events.
@@ -95,15 +74,6 @@ public:
         T& added = *element;
         document.elements.push_back(std::move(element));
         return added;
-    }
-
-    // The commands view hands on, taken by a part of the view itself.
-    RecordingCommands& RecordCommands(std::vector<int> ids)
-    {
-        auto part = std::make_unique<RecordingCommands>(std::move(ids));
-        RecordingCommands& recording = *part;
-        view->AddCommandPart(std::move(part));
-        return recording;
     }
 
     int UndoLevels() const { return ::UndoLevels(document); }
