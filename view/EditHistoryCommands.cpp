@@ -2,38 +2,31 @@
 
 #include "document/PlaketsDoc.h"
 #include "framework/CommandIds.h"
-#include "view/PlaketsView.h"
 
 using namespace CommandId;
 
 CEditHistoryCommands::CEditHistoryCommands(CPlaketsView& view)
-    : view(view)
+    : CViewCommandPart(view)
 {}
 
-bool CEditHistoryCommands::OnCommand(int id)
+bool CEditHistoryCommands::Run(int id)
 {
     if (id != EditUndo && id != EditRedo)
         return false;
-    CPlaketsDoc& document = *view.GetDocument();
+    CPlaketsDoc& document = Document();
     // A shortcut fires without the enabled state being checked again: an empty level restores
     // nothing and changes nothing.
     if (id == EditUndo ? !document.CanUndo() : !document.CanRedo())
         return true;
     id == EditUndo ? document.Undo() : document.Redo();
-    document.UpdateAllViews(nullptr);
-    document.SetModifiedFlag();
+    CardChanged();
     return true;
 }
 
 bool CEditHistoryCommands::OnUpdateCommand(CCmdUI& ui)
 {
-    if (ui.Id() == EditUndo) {
-        ui.Enable(view.GetDocument()->CanUndo());
-        return true;
-    }
-    if (ui.Id() == EditRedo) {
-        ui.Enable(view.GetDocument()->CanRedo());
-        return true;
-    }
-    return false;
+    if (ui.Id() != EditUndo && ui.Id() != EditRedo)
+        return false;
+    ui.Enable(ui.Id() == EditUndo ? Document().CanUndo() : Document().CanRedo());
+    return true;
 }

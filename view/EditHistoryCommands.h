@@ -1,19 +1,16 @@
 #pragma once
 
-#include "framework/CommandTarget.h"
-
-class CPlaketsView;
+#include "view/ViewCommandPart.h"
 
 // Undo and Redo of the card view: the element list swapped with the newest undo or redo level.
 // Each is enabled while that level holds elements.
-class CEditHistoryCommands : public CommandTarget
+class CEditHistoryCommands : public CViewCommandPart
 {
 public:
     explicit CEditHistoryCommands(CPlaketsView& view);
 
-    bool OnCommand(int id) override;
     bool OnUpdateCommand(CCmdUI& ui) override;
 
-private:
-    CPlaketsView& view;
+protected:
+    bool Run(int id) override;
 };
