@@ -141,3 +141,34 @@ TEST(CandidatesTest, ReadingTheList)
         }
     }
 }
+
+TEST(CandidatesTest, RankingOffersAWordOnceInTheCaseThatRanksBest)
+{
+    const ValueDictionary dictionary({{"polish", 5}, {"Polish", 3}});
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<std::string, double>> added;
+        std::vector<std::string> ranked;
+    } cases[] = {
+        {"lower case first",
+         {{"Absorb", 72.0}, {"absorb", 80.0}, {"ABSORB", 60.0}, {"absorbs", 70.0}},
+         {"absorb", "absorbs"}},
+        {"capitalised first", {{"absorb", 72.0}, {"Absorb", 80.0}, {"absorbs", 75.0}}, {"Absorb", "absorbs"}},
+        {"a tie goes by value", {{"Polish", 70.0}, {"polish", 70.0}}, {"polish"}},
+        {"other bytes are no case", {{"caf\xE9", 70.0}, {"CAF\xC9", 60.0}}, {"caf\xE9", "CAF\xC9"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCandidates list(&dictionary);
+        for (const auto& [word, weight] : c.added) {
+            list.Add(word.c_str(), weight);
+        }
+        list.Rank();
+        std::vector<std::string> words;
+        for (int n = 0; n < list.Count(); ++n) {
+            words.emplace_back(list.Get(static_cast<unsigned>(n), nullptr));
+        }
+        EXPECT_EQ(c.ranked, words);
+    }
+}
