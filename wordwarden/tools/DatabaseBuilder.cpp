@@ -2,7 +2,6 @@
 
 #include "DfaWriter.h"
 #include "RuleSetCompiler.h"
-#include "ScowlWordList.h"
 #include "TextFileEncipher.h"
 #include "WordListCompiler.h"
 
@@ -35,7 +34,12 @@ void CDatabaseBuilder::Build(const Sources& sources, const std::string& output)
     fs::create_directories(folder);
 
     CScowlWordList list;
-    list.Read(sources.scowlFolder, sources.maxLevel);
+    std::ifstream leftOut(data / "words-left-out.txt");
+    if (!leftOut) {
+        throw std::runtime_error("cannot read " + (data / "words-left-out.txt").string());
+    }
+    list.LeaveOut(leftOut);
+    list.Read(sources.scowlFolder, sources.levels);
     CWordListCompiler words;
     for (const auto& [word, value] : list.Words()) {
         words.Add(word, value);

@@ -125,7 +125,7 @@ int main(int argc, char** argv)
             }
             first += rank == 0 && !suggestions.empty();
             shown += rank < suggestions.size();
-            if (showMisses && rank != 0) {
+            if (showMisses && (rank != 0 || suggestions.empty())) {
                 std::cout << typed << " -> " << intended << ": "
                           << (rank < suggestions.size() ? "rank " + std::to_string(rank + 1) : "not shown")
                           << ";";
