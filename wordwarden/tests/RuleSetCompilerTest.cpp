@@ -49,15 +49,16 @@ TEST(RuleSetCompilerTest, EqualRecordsAreWrittenOnce)
     const TempFolder folder;
     Compiled("%twice 2 3 80\nph f 86\nf ph 86\nf v 60\n")
         .Write(folder.File("soundex.bin"), folder.File("soundex2.bin"));
-    const NsLexaSDK::CSoundexDB rules(folder.File("soundex2.bin").c_str(), folder.File("soundex.bin").c_str());
+    const NsLexaSDK::CSoundexDB rules(folder.File("soundex2.bin").c_str(),
+                                      folder.File("soundex.bin").c_str());
     // One record per length of the family, "f" and "ph" both, "v", and the group of "f".
     EXPECT_EQ(6u, rules.Rules().size());
 }
 
 TEST(RuleSetCompilerTest, RefusesMalformedFamilies)
 {
-    for (const char* line : {"%twice 2 3", "%twice 2 3 80 x", "%thrice 2 3 80", "%twice 0 2 80", "%twice 3 2 80",
-                             "%twice 2 4 80", "%twice 2 3 255", "%twice 2 3 0"}) {
+    for (const char* line : {"%twice 2 3", "%twice 2 3 80 x", "%thrice 2 3 80", "%twice 0 2 80",
+                             "%twice 3 2 80", "%twice 2 4 80", "%twice 2 3 255", "%twice 2 3 0"}) {
         EXPECT_THROW(Compiled(std::string("a b 80\n") + line + "\n"), std::invalid_argument) << line;
     }
 }

@@ -24,7 +24,7 @@ public:
         folder.Write("english-words.70", "calender\nabortifacient\n");
         folder.Write("english-proper-names.70", "Agee\nGothenburg\n");
         folder.Write("english-upper.70", "McAlister\n");
-        folder.Write("english-abbreviations.95", "LLC\nBSc\nzod\n");
+        folder.Write("english-abbreviations.95", "LLC\nzod\n");
         folder.Write("english-words.80", "amazement\n");
         folder.Write("english-proper-names.80", "Agnetha\n");
     }
@@ -43,6 +43,9 @@ TEST(ScowlWordListTest, TakesTheListsOfTheLevelsAndValuesThem)
     std::istringstream leftOut("# not taken\nbarbeque  # a misspelling more often than a word\n");
     list.LeaveOut(leftOut);
     list.Read(folder.Path(), {60, 70});
+    std::istringstream own("# cards\nBSc\n  Pty\n");
+    list.AddOwn(own);
+    list.AddCaseForms();
     const auto& words = list.Words();
     const auto value = [&](const std::string& word) {
         const auto found = words.find(word);
@@ -53,9 +56,9 @@ TEST(ScowlWordListTest, TakesTheListsOfTheLevelsAndValuesThem)
         const char* word;
         int value; // 0: not taken
     } cases[] = {
-        {"color", 90},         // American at level 10
-        {"colour", 85},        // the British spelling of the same level ranks below it
-        {"centre", 60},        // ... above a rarer American word
+        {"color", 90},  // American at level 10
+        {"colour", 85}, // the British spelling of the same level ranks below it
+        {"centre", 60}, // ... above a rarer American word
         {"center", 65},
         {"arvo", 35},          // Australian at 60
         {"barbeque", 0},       // left out
@@ -63,14 +66,15 @@ TEST(ScowlWordListTest, TakesTheListsOfTheLevelsAndValuesThem)
         {"abortifacient", 30}, // level 70, no slip of a word taken
         {"calender", 0},       // level 70, one slip from "calendar"
         {"Gothenburg", 30},
-        {"Agee", 0},   // a name one slip from "agree" would let "agee" pass the capitalised check
+        {"Agee", 0},       // a name one slip from "agree" would let "agee" pass the capitalised check
         {"McAlister", 30}, // typed only as written
-        {"LLC", 5},        // abbreviations in capitals come from every level
-        {"BSc", 5},
-        {"zod", 0},        // ... but not those in lower case
-        {"amazement", 0},  // level 80
+        {"LLC", 0},        // level 95
+        {"BSc", 50},       // a word of one's own
+        {"Pty", 50},
+        {"PTY", 50},
+        {"amazement", 0}, // level 80
         {"Agnetha", 0},
-        {"Color", 90},     // every word capitalised and in capitals
+        {"Color", 90}, // every word capitalised and in capitals
         {"COLOUR", 85},
         {"ABORTIFACIENT", 30},
     };

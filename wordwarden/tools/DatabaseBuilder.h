@@ -18,8 +18,8 @@ public:
     {
         std::string scowlFolder; // the SCOWL lists
         CScowlWordList::Levels levels;
-        std::string
-            dataFolder; // words-left-out.txt, spelling.rules, errorfreq.conf, speller.cfg, version.txt
+        // words-left-out.txt, card-words.txt, spelling.rules, errorfreq.conf, speller.cfg, version.txt
+        std::string dataFolder;
     };
 
     static void Build(const Sources& sources, const std::string& output);

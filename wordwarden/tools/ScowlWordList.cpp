@@ -17,9 +17,6 @@ const std::vector<std::string> CScowlWordList::Kinds = {"words", "upper", "prope
 
 namespace {
 
-// SCOWL's size levels run from 10 to 95.
-constexpr int HighestLevel = 95;
-
 bool IsLower(char c)
 {
     return c >= 'a' && c <= 'z';
@@ -65,15 +62,31 @@ bool CScowlWordList::IsReachedInLowerCase(const std::string& word)
     return word.size() < 2 || std::none_of(word.begin() + 1, word.end(), IsUpper);
 }
 
-void CScowlWordList::LeaveOut(std::istream& in)
+std::vector<std::string> CScowlWordList::WordLines(std::istream& in)
 {
+    std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
         line.erase(std::min(line.find('#'), line.size()));
         const std::size_t first = line.find_first_not_of(" \t\r");
         if (first != std::string::npos) {
-            leftOut.insert(line.substr(first, line.find_last_not_of(" \t\r") + 1 - first));
+            lines.push_back(line.substr(first, line.find_last_not_of(" \t\r") + 1 - first));
         }
+    }
+    return lines;
+}
+
+void CScowlWordList::LeaveOut(std::istream& in)
+{
+    for (std::string& word : WordLines(in)) {
+        leftOut.insert(std::move(word));
+    }
+}
+
+void CScowlWordList::AddOwn(std::istream& in)
+{
+    for (const std::string& word : WordLines(in)) {
+        Put(word, OwnValue);
     }
 }
 
@@ -135,19 +148,15 @@ void CScowlWordList::Read(const std::string& folder, const Levels& levels)
         const bool variant = spellings == &VariantSpellings;
         for (const std::string& spelling : *spellings) {
             for (const std::string& kind : Kinds) {
-                const int to = kind == "abbreviations" ? HighestLevel : levels.wide;
-                ReadLists(folder, spelling + "-" + kind, levels.main + 1, to,
+                ReadLists(folder, spelling + "-" + kind, levels.main + 1, levels.wide,
                           [&](const std::string& word, int level) {
-                              if (IsReachedInLowerCase(word)
-                                      ? level <= levels.wide && !taken.IsSlipOfListedWord(word)
-                                      : kind == "abbreviations" || level <= levels.wide) {
+                              if (!IsReachedInLowerCase(word) || !taken.IsSlipOfListedWord(word)) {
                                   Put(word, ValueOfLevel(level, variant));
                               }
                           });
             }
         }
     }
-    AddCaseForms();
 }
 
 void CScowlWordList::AddCaseForms()

@@ -17,9 +17,9 @@ namespace NsLexaSDK::Tools {
 // Australian ones. From the levels above it, up to the wide level, the rarer words, names and
 // abbreviations are taken as far as they cannot pass for a slip of a word already taken (see
 // CSlipFilter): a word reached by the program's lower-case and capitalised checks ("calender",
-// "Agee") is left out when one slip turns it into a known word. Abbreviations with a capital
-// after their first letter ("LLC", "BSc") can only be typed as written, so they are taken from
-// every level.
+// "Agee") is left out when one slip turns it into a known word; one with a capital after its
+// first letter ("McAlister") can only be typed as written and is taken. Words of the project's own
+// list (the abbreviations and names of business cards the lists lack) come on top.
 //
 // Every word also stands capitalised and in capitals: the dictionary is case-sensitive and
 // suggestions are asked for the word as typed, so a misspelt title ("Mangaer") or heading
@@ -38,10 +38,14 @@ public:
     static const std::vector<std::string> VariantSpellings;
     static const std::vector<std::string> Kinds;
 
-    // Words never taken from any list, whatever their level (read as written, one a line, "#"
-    // starting a comment).
+    // Words never taken from any list, whatever their level (one a line as written, "#" starting a
+    // comment).
     void LeaveOut(std::istream& words);
+    // The lists of the levels; throws when the folder holds none.
     void Read(const std::string& folder, const Levels& levels);
+    // Words of a list of one's own, in the same form as LeaveOut's, valued OwnValue.
+    void AddOwn(std::istream& words);
+    static constexpr std::int32_t OwnValue = 50;
     // The value of a word of a level: 100 - level, so level 10 gives 90 and level 60 gives 40; a
     // variant spelling gets VariantPenalty less. Every value stays above 0.
     static std::int32_t ValueOfLevel(int level, bool variant);
@@ -64,6 +68,7 @@ private:
     template <class Take>
     bool ReadLists(const std::string& folder, const std::string& category, int from, int to, Take take) const;
     void Put(const std::string& word, std::int32_t value);
+    static std::vector<std::string> WordLines(std::istream& in);
 
     std::map<std::string, std::int32_t> words;
     std::set<std::string> leftOut;

@@ -71,9 +71,9 @@ bool CSlipFilter::IsSlipOfListedWord(const std::string& word) const
         if (inside && Accepts(state, text.substr(at + 1))) {
             return true;
         }
-        if (at + 1 < text.size() &&
-            Accepts(Step(Step(state, static_cast<unsigned char>(text[at + 1])), static_cast<unsigned char>(text[at])),
-                    text.substr(at + 2))) {
+        if (at + 1 < text.size() && Accepts(Step(Step(state, static_cast<unsigned char>(text[at + 1])),
+                                                 static_cast<unsigned char>(text[at])),
+                                            text.substr(at + 2))) {
             return true;
         }
         for (const DfaState::Arc& arc : states[static_cast<std::size_t>(state)].arcs) {

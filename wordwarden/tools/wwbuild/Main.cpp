@@ -19,8 +19,8 @@ int main(int argc, char** argv)
         "wide-level", po::value(&sources.levels.wide)->default_value(70),
         "largest SCOWL size level of which words are taken that pass for no slip of a word taken")(
         "data", po::value(&sources.dataFolder)->required(),
-        "folder of words-left-out.txt, spelling.rules, errorfreq.conf, speller.cfg and version.txt")(
-        "output", po::value(&output)->required(), "the database folder to write (LDB)");
+        "folder of words-left-out.txt, card-words.txt, spelling.rules, errorfreq.conf, speller.cfg and "
+        "version.txt")("output", po::value(&output)->required(), "the database folder to write (LDB)");
     try {
         po::variables_map values;
         po::store(po::parse_command_line(argc, argv, options), values);
