@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using namespace NsLexaSDK;
 
@@ -47,6 +49,99 @@ TEST(ProgramSequenceTest, ChecksWordsAgainstTheShippedDatabase)
             ASSERT_FALSE(answer.suggestions.empty()) << c.typed;
             EXPECT_EQ(c.first, answer.suggestions.front()) << c.typed;
         }
+    }
+    db->Destroy();
+}
+
+TEST(ProgramSequenceTest, TheWiderListsAcceptTheirWordsAndNoCommonMisspelling)
+{
+    IDestructible* db = LoadWordwardenDB(ShippedDatabase.c_str());
+    const struct
+    {
+        const char* word;
+        bool known;
+    } cases[] = {
+        // British, Canadian and Australian spellings
+        {"colour", true},
+        {"COLOUR", true},
+        {"favourable", true},
+        {"councillor", true},
+        {"amongst", true},
+        {"draughtsman", true},
+        {"criticising", true},
+        {"Organisation", true},
+        {"cheque", true},
+        {"arvo", true},
+        {"Ballarat", true},
+        // rarer words and names of the wider level
+        {"abortifacient", true},
+        {"sommelier", true},
+        {"naturopath", true},
+        {"Abkhazia", true},
+        // the project's own business-card words
+        {"LLC", true},
+        {"Pty", true},
+        {"BSc", true},
+        {"LinkedIn", true},
+        // misspellings the wider lists must not let pass: words of the wider level one slip
+        // from a common word, a regional spelling left out, names and abbreviations left out
+        {"calender", false},
+        {"wether", false},
+        {"hight", false},
+        {"barbeque", false},
+        {"fo", false},
+        {"agee", false},
+        {"ADN", false},
+        {"BOM", false},
+        // and the old ones
+        {"accomodate", false},
+        {"recieve", false},
+        {"definately", false},
+        {"untill", false},
+        {"liquify", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.known, RequestAsTheProgramDoes(db, c.word).known) << c.word;
+    }
+    db->Destroy();
+}
+
+TEST(ProgramSequenceTest, TheSpellingRulesReachTheirWordFirst)
+{
+    IDestructible* db = LoadWordwardenDB(ShippedDatabase.c_str());
+    const struct
+    {
+        const char* typed;
+        const char* first;
+    } cases[] = {
+        {"appropropriate", "appropriate"}, // a letter group typed twice
+        {"characterististic", "characteristic"},
+        {"techneek", "technique"}, // a sound-alike ending
+        {"ankshus", "anxious"},
+        {"pacient", "patient"},
+        {"sizzors", "scissors"}, // two rules in one chain
+        {"nauty", "naughty"},    // a silent letter group left out
+        {"ADRESS", "ADDRESS"},   // the typing tables of words in capitals
+        {"CONFRENCE", "CONFERENCE"},
+    };
+    for (const auto& c : cases) {
+        const Tools::RequestAnswer answer = RequestAsTheProgramDoes(db, c.typed);
+        ASSERT_FALSE(answer.suggestions.empty()) << c.typed;
+        EXPECT_EQ(c.first, answer.suggestions.front()) << c.typed;
+    }
+    db->Destroy();
+}
+
+TEST(ProgramSequenceTest, AmericanSpellingsRankFirstWhenBothFit)
+{
+    IDestructible* db = LoadWordwardenDB(ShippedDatabase.c_str());
+    for (const auto& [typed, american, british] :
+         {std::tuple{"favur", "favor", "favour"}, std::tuple{"neighbur", "neighbor", "neighbour"},
+          std::tuple{"organisze", "organize", "organise"}}) {
+        const std::vector<std::string> shown = RequestAsTheProgramDoes(db, typed).suggestions;
+        ASSERT_GE(shown.size(), 2u) << typed;
+        EXPECT_EQ(american, shown[0]) << typed;
+        EXPECT_EQ(british, shown[1]) << typed;
     }
     db->Destroy();
 }
