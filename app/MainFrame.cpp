@@ -8,6 +8,8 @@
 #include "document/PlaketsDoc.h"
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
+#include "view/ActiveCardView.h"
+#include "view/PlaketsView.h"
 #include "view/ProgressBar.h"
 #include "view/PumpMessages.h"
 #include "view/StatusBar.h"
@@ -82,10 +84,16 @@ CMainFrame::CMainFrame(CommandTarget* application)
     });
     qApp->installEventFilter(this);
     UpdateCommandStates();
+    // The property pages and effect dialogs talk to the card view of the active document window.
+    ActiveCardView::Install([this]() -> IViewMessages* {
+        const CChildFrame* child = ActiveChildFrame();
+        return child ? child->CardView() : nullptr;
+    });
 }
 
 CMainFrame::~CMainFrame()
 {
+    ActiveCardView::Install({});
     qApp->removeEventFilter(this);
     progress.reset();
 }

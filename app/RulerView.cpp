@@ -1,5 +1,6 @@
 #include "app/RulerView.h"
 
+#include "elements/CardOrigin.h"
 #include "framework/TextHelpers.h"
 #include "view/PlaketsView.h"
 #include "view/UnitType.h"
@@ -73,13 +74,14 @@ std::vector<CRulerView::Label> CRulerView::Labels(int length) const
     // A tick step of at least one pixel, so the ticks always advance.
     const int step = std::max(static_cast<int>(std::trunc(10 * zoom)), 1);
     const int offset = ScrollOffset();
+    const int cardCorner = orientation == horizontal ? CardOrigin.x : CardOrigin.y;
     std::vector<Label> labels;
     for (int k = 0;; k += 5) {
         const int sum = k * step;
         const int position = sum - offset;
         if (position >= length)
             break;
-        float value = (sum - 50 * zoom) / (100 * zoom);
+        float value = (sum - cardCorner * zoom) / (100 * zoom);
         if (UnitType != 0)
             value *= 2.54f;
         labels.push_back({position, QString::fromStdString(FormatFloat(value, 1))});

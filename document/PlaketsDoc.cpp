@@ -2,8 +2,13 @@
 
 #include "document/CardFileHeader.h"
 #include "document/CardFileTrailer.h"
+#include "document/DocumentCommands.h"
+#include "document/NewCardFlow.h"
+#include "document/SpellCheckCommand.h"
 #include "elements/CardOrigin.h"
+#include "elements/CardSideDrawing.h"
 #include "elements/ElementClasses.h"
+#include "elements/KvImage.h"
 #include "elements/LoadImageFile.h"
 #include "framework/AppFolders.h"
 #include "framework/Archive.h"
@@ -132,15 +137,26 @@ CPlaketsDoc::CPlaketsDoc()
 
 CPlaketsDoc::~CPlaketsDoc()
 {
-    selection.clear();
+    ClearSelection();
 }
 
 bool CPlaketsDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return false;
+    RunNewCardWizard(*this);
     currentTool = PointerTool;
     return true;
+}
+
+bool CPlaketsDoc::OnCommand(int id)
+{
+    return CDocumentCommands(*this).OnCommand(id);
+}
+
+bool CPlaketsDoc::OnUpdateCommand(CCmdUI& ui)
+{
+    return CDocumentCommands(*this).OnUpdateCommand(ui);
 }
 
 void CPlaketsDoc::Serialize(CArchive& archive)
@@ -341,12 +357,8 @@ QImage CPlaketsDoc::PreviewTemplate(const QString& templatePath, const QString& 
             painter.drawImage(QRect(0, 0, cardWidth, cardHeight), background);
         }
     }
-    if (!templatePath.isEmpty()) {
-        for (const auto& element : elements) {
-            if (element->side == currentSide)
-                element->Draw(painter);
-        }
-    }
+    if (!templatePath.isEmpty())
+        DrawCardSide(painter, elements, currentSide);
     painter.end();
     return picture;
 }
@@ -363,6 +375,11 @@ void CPlaketsDoc::FillPlaceholders(CElement* element) const
                                                             : profile[UserProfile::HomePhone];
         ReplaceAll(element->text, placeholder.text, value);
     }
+}
+
+void CPlaketsDoc::CheckSpelling()
+{
+    CSpellCheckCommand(*this).Run(AppFolders::BesideProgram(QStringLiteral("LDB")));
 }
 
 bool CPlaketsDoc::HasBackground() const
@@ -383,4 +400,97 @@ void CPlaketsDoc::LoadShadowDefaults()
         shadowColor = ColorRefToArgb(std::uint32_t(*color));
     if (const auto length = settings.ReadInt(Settings::options, QStringLiteral("ShadowLength")))
         shadowLength = *length;
+}
+
+namespace {
+
+// Level 0 receives what is pushed; older levels move one place down and the oldest is dropped.
+void ShiftIn(std::array<ElementList, CPlaketsDoc::historyDepth>& levels, ElementList newest)
+{
+    std::move_backward(levels.begin(), levels.end() - 1, levels.end());
+    levels.front() = std::move(newest);
+}
+
+// Level 0 is taken out; the older levels move one place up and the oldest slot is left empty.
+ElementList ShiftOut(std::array<ElementList, CPlaketsDoc::historyDepth>& levels)
+{
+    ElementList newest = std::move(levels.front());
+    std::move(levels.begin() + 1, levels.end(), levels.begin());
+    levels.back().clear();
+    return newest;
+}
+
+} // namespace
+
+void CPlaketsDoc::PushUndo(int deepCopyPictures)
+{
+    ElementList level;
+    level.reserve(elements.size());
+    for (const auto& element : elements) {
+        // Backgrounds are pictures too, but no effect changes them: they always share.
+        const bool ownPixels = deepCopyPictures == 1 && element->GetRuntimeClass() == &CKvImage::runtimeClass;
+        if (ownPixels)
+            level.push_back(static_cast<const CKvImage&>(*element).CloneWithPixels());
+        else
+            level.push_back(element->Clone());
+    }
+    for (ElementList& redo : redoLevels)
+        redo.clear();
+    ShiftIn(undoLevels, std::move(level));
+}
+
+void CPlaketsDoc::Undo()
+{
+    if (!CanUndo())
+        return;
+    ClearSelection();
+    ShiftIn(redoLevels, std::move(elements));
+    elements = ShiftOut(undoLevels);
+}
+
+void CPlaketsDoc::Redo()
+{
+    if (!CanRedo())
+        return;
+    ClearSelection();
+    ShiftIn(undoLevels, std::move(elements));
+    elements = ShiftOut(redoLevels);
+}
+
+void CPlaketsDoc::ClearHistory()
+{
+    for (ElementList& level : undoLevels)
+        level.clear();
+    for (ElementList& level : redoLevels)
+        level.clear();
+}
+
+void CPlaketsDoc::ClearSelection()
+{
+    selection.clear();
+    tracker.Clear();
+}
+
+void CPlaketsDoc::AddToSelection(CElement* element)
+{
+    selection.insert(selection.begin(), element);
+    tracker.AddElement(element);
+}
+
+bool CPlaketsDoc::IsSelected(const CElement* element) const
+{
+    return std::find(selection.begin(), selection.end(), element) != selection.end();
+}
+
+std::unique_ptr<CElement> CPlaketsDoc::TakeElement(const CElement* element)
+{
+    const auto found = std::find_if(elements.begin(), elements.end(),
+                                    [element](const auto& held) { return held.get() == element; });
+    if (found == elements.end())
+        return nullptr;
+    std::unique_ptr<CElement> taken = std::move(*found);
+    elements.erase(found);
+    std::erase(selection, element);
+    tracker.Remove(element);
+    return taken;
 }

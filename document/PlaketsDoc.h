@@ -1,14 +1,17 @@
 #pragma once
 
 #include "document/Document.h"
+#include "document/MultiRectTracker.h"
 #include "document/UserProfile.h"
 #include "elements/ElementList.h"
 #include "elements/ElementType.h"
 #include "framework/Colors.h"
+#include "framework/CommandTarget.h"
 
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +22,11 @@
 //
 // Card units are hundredths of an inch; in memory the card's corner lies at CardOrigin, in files
 // at (0, 0), so reading and writing shift every element.
-class CPlaketsDoc : public CDocument
+//
+// In the command route the document follows its card view: it runs the drawing tools and the
+// picture and background commands, and decides when the view's edit commands can run
+// (CDocumentCommands).
+class CPlaketsDoc : public CDocument, public CommandTarget
 {
 public:
     // The default card (3.5 x 2 inches, front only) with the profile read from the settings. The
@@ -27,7 +34,8 @@ public:
     CPlaketsDoc();
     ~CPlaketsDoc() override;
 
-    // A new document is the default blank card with the pointer tool.
+    // A new document is the card that the new-card dialog makes (RunNewCardWizard; the default
+    // blank card when it is cancelled) with the pointer tool.
     bool OnNewDocument() override;
     // The header, the elements in card-relative coordinates and the trailer. Reading adds the
     // file's elements only when the whole file has been read: a refused header (the user has
@@ -56,6 +64,9 @@ public:
     // profile's values; other elements stay as they are.
     void FillPlaceholders(CElement* element) const;
 
+    // Check Spelling over the text elements of both sides, with the word database beside the program.
+    void CheckSpelling();
+
     // The element's type code from its class name; 99 for a plain CElement.
     static void AssignTypeCode(CElement* element);
     // Whether any element of either side is a background picture.
@@ -63,6 +74,34 @@ public:
     void LoadUserProfile();
     // The shadow defaults of the settings section "Options"; missing values keep the current.
     void LoadShadowDefaults();
+
+    // Records the element list as the newest undo level (clones; pictures share their pixels with
+    // the clones unless deepCopyPictures is 1) and drops every redo level. Five levels are kept.
+    void PushUndo(int deepCopyPictures = 0);
+    // Swap the element list with the newest undo (redo) level; the selection is emptied. Nothing
+    // happens while that level holds no element, so the card is never replaced by an empty list.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return !undoLevels.front().empty(); }
+    bool CanRedo() const { return !redoLevels.front().empty(); }
+    // Destroys all ten levels.
+    void ClearHistory();
+
+    // The selection: the list holds the selected elements, the one selected last first; the
+    // tracker holds the same in selection order.
+    void ClearSelection();
+    void AddToSelection(CElement* element);
+    bool IsSelected(const CElement* element) const;
+    // The head of the selection list, or null.
+    CElement* FirstSelected() const { return selection.empty() ? nullptr : selection.front(); }
+    // Takes the element out of the element list and the selection and hands it over; null when it
+    // is not in the list.
+    std::unique_ptr<CElement> TakeElement(const CElement* element);
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(CCmdUI& ui) override;
+
+    static constexpr std::size_t historyDepth = 5;
 
     std::int32_t cardWidth = 350; // 1/100 inch
     std::int32_t cardHeight = 200;
@@ -74,6 +113,10 @@ public:
     std::uint16_t currentTool = PointerTool;
     ElementList elements;
     std::vector<CElement*> selection; // elements of the list, not owned
+    CMultiRectTracker tracker;
+    // Index 0 the newest level; each level owns its elements.
+    std::array<ElementList, historyDepth> undoLevels;
+    std::array<ElementList, historyDepth> redoLevels;
     UserProfile profile;
     ARGB frontSideColor = 0xFFFFFFFF;
     ARGB backSideColor = 0xFFFFFFFF;

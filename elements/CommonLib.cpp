@@ -3,6 +3,7 @@
 #include "elements/EvenOddFill.h"
 #include "elements/ImageEffectId.h"
 #include "elements/ImageProcessor.h"
+#include "framework/CaughtException.h"
 #include "framework/ClassicRandom.h"
 
 #include <array>
@@ -301,7 +302,9 @@ void CCommonLib::ApplyEdgeEffect(QImage& picture, int effect, int size, int side
         Combine(result, pictureLeft, pictureTop, mask, RasterOperation::Or);
         Combine(result, pictureLeft, pictureTop, picture, RasterOperation::And);
         picture = result;
-    } catch (...) {}
+    } catch (...) {
+        LogCaughtException("An edge effect");
+    }
 }
 
 std::vector<QPolygon> CCommonLib::TornEdge(int width, int height, int depth, int sides, ClassicRandom& random)

@@ -20,6 +20,7 @@ public:
         fileMustExist = 1u << 1,
         hideReadOnly = 1u << 2,
         resizable = 1u << 3,
+        picturePreview = 1u << 4, // the picture file dialog: a preview of the chosen picture beside the list
     };
 
     struct Request

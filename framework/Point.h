@@ -1,18 +1,23 @@
 #pragma once
 
+#include "framework/CoordinateSpace.h"
+
 #include <QPoint>
 #include <QPointF>
 
 #include <cstdint>
 
-// A point in card units or pixels, held as two 32-bit integers like the stored records.
-struct Point
+// A point held as two 32-bit integers like the stored records. The space says what its units are,
+// so a card point and a device point cannot be mixed up: Point is in card units, DevicePoint in
+// pixels of the card view's client area.
+template <class Space>
+struct BasicPoint
 {
     std::int32_t x = 0;
     std::int32_t y = 0;
 
-    constexpr Point() = default;
-    constexpr Point(std::int32_t x, std::int32_t y)
+    constexpr BasicPoint() = default;
+    constexpr BasicPoint(std::int32_t x, std::int32_t y)
         : x(x)
         , y(y)
     {}
@@ -23,10 +28,13 @@ struct Point
         y += dy;
     }
 
-    constexpr Point operator+(const Point& other) const { return {x + other.x, y + other.y}; }
-    constexpr Point operator-(const Point& other) const { return {x - other.x, y - other.y}; }
-    constexpr bool operator==(const Point&) const = default;
+    constexpr BasicPoint operator+(const BasicPoint& other) const { return {x + other.x, y + other.y}; }
+    constexpr BasicPoint operator-(const BasicPoint& other) const { return {x - other.x, y - other.y}; }
+    constexpr bool operator==(const BasicPoint&) const = default;
 
     QPoint ToQPoint() const { return {x, y}; }
     QPointF ToQPointF() const { return {double(x), double(y)}; }
 };
+
+using Point = BasicPoint<CardSpace>;
+using DevicePoint = BasicPoint<DeviceSpace>;

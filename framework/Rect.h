@@ -10,25 +10,29 @@
 #include <cstdint>
 #include <utility>
 
-// A rectangle of the model: left and top inclusive, right and bottom exclusive, so the width is
-// right - left. Nothing normalises it behind the caller's back; a rectangle whose right edge lies
-// left of its left edge stays so until NormalizeRect is asked for.
-struct Rect
+// A rectangle: left and top inclusive, right and bottom exclusive, so the width is right - left.
+// Nothing normalises it behind the caller's back; a rectangle whose right edge lies left of its left
+// edge stays so until NormalizeRect is asked for. Rect is in card units, DeviceRect in pixels (see
+// BasicPoint).
+template <class Space>
+struct BasicRect
 {
+    using Point = BasicPoint<Space>;
+
     std::int32_t left = 0;
     std::int32_t top = 0;
     std::int32_t right = 0;
     std::int32_t bottom = 0;
 
-    constexpr Rect() = default;
-    constexpr Rect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+    constexpr BasicRect() = default;
+    constexpr BasicRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
         : left(left)
         , top(top)
         , right(right)
         , bottom(bottom)
     {}
-    constexpr Rect(const Point& topLeft, const Point& bottomRight)
-        : Rect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y)
+    constexpr BasicRect(const Point& topLeft, const Point& bottomRight)
+        : BasicRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y)
     {}
 
     constexpr std::int32_t Width() const { return right - left; }
@@ -77,10 +81,10 @@ struct Rect
 
     // The smallest rectangle holding both; an empty rectangle adds nothing. Returns whether the
     // result has an area (both empty give the null rectangle).
-    constexpr bool UnionRect(const Rect& a, const Rect& b)
+    constexpr bool UnionRect(const BasicRect& a, const BasicRect& b)
     {
         if (a.IsRectEmpty() && b.IsRectEmpty()) {
-            *this = Rect();
+            *this = BasicRect();
             return false;
         }
         if (a.IsRectEmpty()) {
@@ -91,27 +95,30 @@ struct Rect
             *this = a;
             return true;
         }
-        *this = Rect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                     std::max(a.bottom, b.bottom));
+        *this = BasicRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                          std::max(a.bottom, b.bottom));
         return true;
     }
 
     // The common part of both; the null rectangle and false when they do not overlap.
-    constexpr bool IntersectRect(const Rect& a, const Rect& b)
+    constexpr bool IntersectRect(const BasicRect& a, const BasicRect& b)
     {
-        const Rect common(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                          std::min(a.bottom, b.bottom));
+        const BasicRect common(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                               std::min(a.bottom, b.bottom));
         if (a.IsRectEmpty() || b.IsRectEmpty() || common.IsRectEmpty()) {
-            *this = Rect();
+            *this = BasicRect();
             return false;
         }
         *this = common;
         return true;
     }
 
-    constexpr bool operator==(const Rect&) const = default;
+    constexpr bool operator==(const BasicRect&) const = default;
 
     // Same area in Qt's terms (QRect's right() is one less than ours).
     QRect ToQRect() const { return {left, top, Width(), Height()}; }
     QRectF ToQRectF() const { return {double(left), double(top), double(Width()), double(Height())}; }
 };
+
+using Rect = BasicRect<CardSpace>;
+using DeviceRect = BasicRect<DeviceSpace>;

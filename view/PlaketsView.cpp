@@ -1,12 +1,24 @@
 #include "view/PlaketsView.h"
 
 #include "document/PlaketsDoc.h"
+#include "document/PropertiesSheet.h"
+#include "elements/CardOrigin.h"
+#include "elements/CardSideDrawing.h"
 #include "elements/ElementType.h"
+#include "elements/ImageEffectId.h"
+#include "elements/ImageEffectParams.h"
+#include "elements/KvImage.h"
+#include "framework/CaughtException.h"
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
+#include "view/ArrangeCommands.h"
+#include "view/CardCommands.h"
+#include "view/CardExport.h"
+#include "view/ElementCommands.h"
 #include "view/Ruler.h"
 #include "view/StatusBar.h"
+#include "view/TextStyleCommands.h"
 #include "view/UnitType.h"
 
 #include <QMouseEvent>
@@ -56,7 +68,7 @@ QColor OpaqueColor(ARGB color)
 }
 
 // A device rectangle as the system fills it: right and bottom edges excluded.
-QRect FillArea(const Rect& rect)
+QRect FillArea(const DeviceRect& rect)
 {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());
 }
@@ -95,6 +107,11 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     verticalScrollBar()->setSingleStep(Truncate(scrollLine * pixelsPerScrollUnit));
     LoadViewSettings();
     document->AddView(this);
+    AddCommandPart(std::make_unique<CElementCommands>(*this));
+    AddCommandPart(std::make_unique<CArrangeCommands>(*this));
+    AddCommandPart(std::make_unique<CTextStyleCommands>(*this));
+    AddCommandPart(std::make_unique<CCardCommands>(*this));
+    AddCommandPart(std::make_unique<CCardExport>(*this));
 }
 
 CPlaketsView::~CPlaketsView()
@@ -172,65 +189,56 @@ CPlaketsView::Mapping CPlaketsView::CurrentMapping() const
             -verticalScrollBar()->value()};
 }
 
-void CPlaketsView::DeviceToLogicalPoint(Point& point) const
+Point CPlaketsView::DeviceToLogicalPoint(const DevicePoint& point) const
 {
     const Mapping m = CurrentMapping();
-    point.x = MulDiv(point.x - m.originX, m.windowX, m.viewportX);
-    point.y = MulDiv(point.y - m.originY, m.windowY, m.viewportY);
+    return {MulDiv(point.x - m.originX, m.windowX, m.viewportX),
+            MulDiv(point.y - m.originY, m.windowY, m.viewportY)};
 }
 
-void CPlaketsView::DeviceToLogicalRect(Rect& rect) const
+Rect CPlaketsView::DeviceToLogicalRect(const DeviceRect& rect) const
 {
-    Point topLeft(rect.left, rect.top);
-    Point bottomRight(rect.right, rect.bottom);
-    DeviceToLogicalPoint(topLeft);
-    DeviceToLogicalPoint(bottomRight);
-    rect = Rect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    return {DeviceToLogicalPoint(rect.TopLeft()), DeviceToLogicalPoint(rect.BottomRight())};
 }
 
-void CPlaketsView::LogicalToDevicePoint(Point& point) const
+DevicePoint CPlaketsView::LogicalToDevicePoint(const Point& point) const
 {
     const Mapping m = CurrentMapping();
-    point.x = MulDiv(point.x, m.viewportX, m.windowX) + m.originX;
-    point.y = MulDiv(point.y, m.viewportY, m.windowY) + m.originY;
+    return {MulDiv(point.x, m.viewportX, m.windowX) + m.originX,
+            MulDiv(point.y, m.viewportY, m.windowY) + m.originY};
 }
 
-void CPlaketsView::LogicalToDeviceRect(Rect& rect) const
+DeviceRect CPlaketsView::LogicalToDeviceRect(const Rect& rect) const
 {
-    Point topLeft(rect.left, rect.top);
-    Point bottomRight(rect.right, rect.bottom);
-    LogicalToDevicePoint(topLeft);
-    LogicalToDevicePoint(bottomRight);
-    rect = Rect(std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
-                std::max(topLeft.x, bottomRight.x), std::max(topLeft.y, bottomRight.y));
+    DeviceRect device(LogicalToDevicePoint(rect.TopLeft()), LogicalToDevicePoint(rect.BottomRight()));
+    device.NormalizeRect();
+    return device;
 }
 
 void CPlaketsView::OnDraw(QPainter& painter)
 {
     try {
-        Point origin(0, 0);
-        DeviceToLogicalPoint(origin);
-        scrollOrigin = origin;
+        scrollOrigin = DeviceToLogicalPoint(DevicePoint(0, 0));
 
         painter.fillRect(painter.viewport(), deskColor);
 
         const std::int32_t cardWidth = document->cardWidth;
         const std::int32_t cardHeight = document->cardHeight;
         // Offset in card units so that the shadow shows 6 pixels at every zoom.
-        const std::int32_t offset = Truncate(6 / static_cast<double>(zoom)) + 50;
-        Rect shadow(offset, offset, cardWidth + offset, cardHeight + offset);
-        LogicalToDeviceRect(shadow);
-        painter.fillRect(FillArea(shadow), cardShadowColor);
+        const std::int32_t offset = Truncate(6 / static_cast<double>(zoom));
+        const Rect shadow(CardOrigin.x + offset, CardOrigin.y + offset, CardOrigin.x + cardWidth + offset,
+                          CardOrigin.y + cardHeight + offset);
+        painter.fillRect(FillArea(LogicalToDeviceRect(shadow)), cardShadowColor);
 
-        Rect card(50, 50, cardWidth + 50, cardHeight + 50);
-        LogicalToDeviceRect(card);
+        const Rect card(CardOrigin.x, CardOrigin.y, CardOrigin.x + cardWidth, CardOrigin.y + cardHeight);
         const ARGB side = document->currentSide == 2 ? document->backSideColor : document->frontSideColor;
-        painter.fillRect(FillArea(card), OpaqueColor(side));
+        painter.fillRect(FillArea(LogicalToDeviceRect(card)), OpaqueColor(side));
 
         DrawCardFrame(painter);
         DrawElements(painter);
     } catch (...) {
         // A failed paint leaves what was drawn; the next paint starts afresh.
+        LogCaughtException("Painting the card view");
     }
     UpdateStatusPanes(zoom);
 }
@@ -244,24 +252,21 @@ QTransform CPlaketsView::CardTransform() const
 
 void CPlaketsView::DrawElements(QPainter& painter)
 {
-    const QTransform transform = CardTransform();
-    for (const std::unique_ptr<CElement>& element : document->elements) {
-        if (element->side == document->currentSide) {
-            painter.save();
-            painter.setTransform(transform);
-            element->Draw(painter);
-            painter.restore();
-        }
-        // Grid, border and outline stay above a background picture.
-        if (element->typeCode == ElementType::BkgImage)
-            DrawCardFrame(painter);
-    }
+    painter.save();
+    painter.setTransform(CardTransform());
+    // Grid, border and outline stay above a background picture; they are drawn in pixels.
+    DrawCardSide(painter, document->elements, document->currentSide, CardLayout{}, [&] {
+        painter.save();
+        painter.resetTransform();
+        DrawCardFrame(painter);
+        painter.restore();
+    });
+    painter.restore();
 }
 
 void CPlaketsView::InvalidateElement(const CElement* element)
 {
-    Rect area = element->GetRect();
-    LogicalToDeviceRect(area);
+    const DeviceRect area = LogicalToDeviceRect(element->GetRect());
     // Widened for the outline, the handles and the shadow around the element.
     viewport()->update(
         QRect(QPoint(area.left - 4 - 7, area.top - 5 - 7), QPoint(area.right + 5 + 7, area.bottom + 4 + 7)));
@@ -272,10 +277,10 @@ void CPlaketsView::DrawCardFrame(QPainter& painter)
     // Pixel units, so the pens stay one pixel wide at every zoom.
     const Mapping m = CurrentMapping();
     const std::int32_t percent = Truncate(zoom * 100.0);
-    const int left = MulDiv(50, percent, 100) + m.originX;
-    const int top = MulDiv(50, percent, 100) + m.originY;
-    const int right = MulDiv(document->cardWidth + 50, percent, 100) + m.originX;
-    const int bottom = MulDiv(document->cardHeight + 50, percent, 100) + m.originY;
+    const int left = MulDiv(CardOrigin.x, percent, 100) + m.originX;
+    const int top = MulDiv(CardOrigin.y, percent, 100) + m.originY;
+    const int right = MulDiv(document->cardWidth + CardOrigin.x, percent, 100) + m.originX;
+    const int bottom = MulDiv(document->cardHeight + CardOrigin.y, percent, 100) + m.originY;
     const int inset = Truncate(zoom * 15.0);
 
     painter.save();
@@ -341,8 +346,9 @@ void CPlaketsView::ShowMouseStatus(const Point& logical) const
 {
     const double divisor = DisplayUnit::Divisor();
     SetStatusText(mousePane,
-                  QString::fromStdString("Mouse: " + FormatDouble((logical.x - 50) / divisor, 2) + ", " +
-                                         FormatDouble((logical.y - 50) / divisor, 2) + DisplayUnit::Word()));
+                  QString::fromStdString("Mouse: " + FormatDouble((logical.x - CardOrigin.x) / divisor, 2) +
+                                         ", " + FormatDouble((logical.y - CardOrigin.y) / divisor, 2) +
+                                         DisplayUnit::Word()));
     if (document->selection.size() == 1) {
         const Rect rect = document->selection.front()->GetRect();
         SetStatusText(selectionPane,
@@ -439,9 +445,7 @@ void CPlaketsView::resizeEvent(QResizeEvent* event)
 
 void CPlaketsView::scrollContentsBy(int dx, int dy)
 {
-    Point origin(0, 0);
-    DeviceToLogicalPoint(origin);
-    scrollOrigin = origin;
+    scrollOrigin = DeviceToLogicalPoint(DevicePoint(0, 0));
     TellRulers(dx != 0, dy != 0);
     viewport()->update();
 }
@@ -459,9 +463,7 @@ void CPlaketsView::mouseMoveEvent(QMouseEvent* event)
     // The arrow for selecting, the cross for every drawing tool.
     viewport()->setCursor(document->currentTool == PointerTool ? Qt::ArrowCursor : Qt::CrossCursor);
     const QPoint pixel = event->position().toPoint();
-    Point logical(pixel.x(), pixel.y());
-    DeviceToLogicalPoint(logical);
-    ShowMouseStatus(logical);
+    ShowMouseStatus(DeviceToLogicalPoint(DevicePoint(pixel.x(), pixel.y())));
     if (horizontalRuler)
         horizontalRuler->ShowMousePos(pixel.x(), pixel.y(), IRuler::horizontal, false);
     if (verticalRuler)
@@ -499,11 +501,15 @@ void CPlaketsView::SetCurrentSide(int side)
 void CPlaketsView::DoTaskAction(int action)
 {
     // Each action is the command of the same job, so it runs wherever that command is handled
-    // and stays without effect while no one handles it. Resizing the card has no command: it
-    // belongs to the card-size dialog.
+    // and stays without effect while no one handles it. Resizing the card has no command: the
+    // view's card commands run it.
     switch (action) {
     case TASK_TOGGLE_BACK_SIDE:
         emit commandRequested(AddRemoveBackSide);
+        break;
+    case TASK_RESIZE_CARD:
+        if (auto* card = FindCommandPart<CCardCommands>())
+            card->ChangeCardSize();
         break;
     case TASK_ADD_PICTURE:
         emit commandRequested(InsertPicture);
@@ -557,7 +563,8 @@ bool CPlaketsView::OnCommand(int id)
         OnViewGrid();
         return true;
     default:
-        return false;
+        return std::any_of(commandParts.begin(), commandParts.end(),
+                           [id](const auto& part) { return part->OnCommand(id); });
     }
 }
 
@@ -578,11 +585,107 @@ bool CPlaketsView::OnUpdateCommand(CCmdUI& ui)
         ui.SetCheck(showGrid == 1 ? 1 : 0);
         return true;
     default:
-        return false;
+        return std::any_of(commandParts.begin(), commandParts.end(),
+                           [&ui](const auto& part) { return part->OnUpdateCommand(ui); });
     }
+}
+
+void CPlaketsView::AddCommandPart(std::unique_ptr<CommandTarget> part)
+{
+    commandParts.push_back(std::move(part));
 }
 
 void CPlaketsView::OnUpdate(CDocumentObserver*, const CObject*)
 {
     viewport()->update();
+}
+
+void CPlaketsView::ShowElementProperties(const CElement* element, bool openPane)
+{
+    IPropertiesSheet& sheet = IPropertiesSheet::Current();
+    const std::uint16_t kind = element ? element->typeCode : ElementType::Base;
+    sheet.ShowPagesFor(kind);
+    if (openPane)
+        sheet.ShowPane();
+    if (element) {
+        if (kind == ElementType::Text)
+            sheet.LoadTextPages(*element);
+        else if (kind == ElementType::Line)
+            sheet.LoadLinePage(*element);
+        else
+            sheet.LoadShapePages(*element);
+    }
+    setFocus();
+}
+
+void CPlaketsView::OnPropertiesApply(int refreshPictureAlpha)
+{
+    CElement* element = document->FirstSelected();
+    if (!element)
+        return;
+    try {
+        document->PushUndo(0);
+        IPropertiesSheet& sheet = IPropertiesSheet::Current();
+        if (element->typeCode == ElementType::Text)
+            sheet.ApplyTextPages(*element);
+        else if (element->typeCode == ElementType::Line)
+            sheet.ApplyLinePage(*element);
+        else
+            sheet.ApplyShapePages(*element,
+                                  element->typeCode == ElementType::KvImage ? refreshPictureAlpha : 0);
+        document->SetModifiedFlag();
+        document->UpdateAllViews(nullptr);
+    } catch (...) {
+        LogCaughtException("Applying the properties");
+    }
+}
+
+void CPlaketsView::OnImageEffect(int effectId, const ImageEffectParams* params)
+{
+    CElement* element = document->FirstSelected();
+    if (!element || !params)
+        return;
+    if (element->typeCode == ElementType::KvImage) {
+        auto& picture = static_cast<CKvImage&>(*element);
+        // The level before an effect keeps the pixels as they were; previews record none.
+        if (effectId >= EFFECT_BRIGHTNESS && !picture.previewRunning)
+            document->PushUndo(1);
+        picture.ApplyEffect(effectId, *params);
+    }
+    document->SetModifiedFlag();
+    document->UpdateAllViews(nullptr);
+}
+
+void CPlaketsView::OnImageEditBackup(int mode)
+{
+    CElement* element = document->FirstSelected();
+    if (!element)
+        return;
+    try {
+        if (element->typeCode == ElementType::KvImage)
+            static_cast<CKvImage&>(*element).SetPreviewMode(mode);
+        document->UpdateAllViews(nullptr);
+    } catch (...) {
+        LogCaughtException("Backing up the picture");
+    }
+}
+
+void CPlaketsView::OnShadowToAll(const ShadowParams* params)
+{
+    if (!document->FirstSelected() || !params)
+        return;
+    for (const auto& element : document->elements) {
+        element->shadowColor = params->shadowColor;
+        element->shadowAlpha = params->shadowAlpha;
+        element->shadowDx = params->shadowDx;
+        element->shadowDy = params->shadowDy;
+    }
+    newElementShadowSet = 1;
+    newElementShadow = *params;
+    viewport()->update();
+}
+
+void CPlaketsView::ExportWithOptions(const QString& path, const QString& type)
+{
+    CCardExport(*this).ExportWithOptions(path, type);
 }

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "document/DocumentObserver.h"
+#include "elements/ShadowParams.h"
 #include "framework/Colors.h"
 #include "framework/CommandTarget.h"
 #include "framework/Point.h"
 #include "framework/Rect.h"
+#include "view/ViewMessages.h"
 
 #include <QAbstractScrollArea>
 #include <QTransform>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class CElement;
 class CPlaketsDoc;
@@ -23,7 +27,10 @@ class QPainter;
 // Card units are hundredths of an inch with the card's corner at (50, 50). The mapping is the
 // one of an anisotropic device context: window extent (card width, card height), viewport extent
 // the same times the zoom (truncated), viewport origin minus the scroll position.
-class CPlaketsView : public QAbstractScrollArea, public CommandTarget, public CDocumentObserver
+class CPlaketsView : public QAbstractScrollArea,
+                     public CommandTarget,
+                     public CDocumentObserver,
+                     public IViewMessages
 {
     Q_OBJECT
 
@@ -72,11 +79,11 @@ public:
     void LoadViewSettings();
     void SaveViewSettings() const;
 
-    void DeviceToLogicalPoint(Point& point) const;
-    void DeviceToLogicalRect(Rect& rect) const;
-    void LogicalToDevicePoint(Point& point) const;
+    Point DeviceToLogicalPoint(const DevicePoint& point) const;
+    Rect DeviceToLogicalRect(const DeviceRect& rect) const;
+    DevicePoint LogicalToDevicePoint(const Point& point) const;
     // Both corners, then normalised.
-    void LogicalToDeviceRect(Rect& rect) const;
+    DeviceRect LogicalToDeviceRect(const Rect& rect) const;
 
     // Paints desk, card, frame and elements of the side shown into a target of the viewport's
     // size, as the screen shows it.
@@ -100,6 +107,30 @@ public:
     void SetCurrentSide(int side);
     // Starts one of the task pane's actions.
     void DoTaskAction(int action);
+    // The properties pane shows the element's pages (the blank page for null) and loads its values;
+    // openPane shows the pane when it is hidden. The keyboard focus stays with the view.
+    void ShowElementProperties(const CElement* element, bool openPane);
+    // The export options dialog for the file and type given, then the export it asks for.
+    void ExportWithOptions(const QString& path, const QString& type);
+
+    void OnPropertiesApply(int refreshPictureAlpha) override;
+    void OnImageEffect(int effectId, const ImageEffectParams* params) override;
+    void OnImageEditBackup(int mode) override;
+    void OnShadowToAll(const ShadowParams* params) override;
+
+    // A part of the view that handles commands of its own (element commands, printing, export): a
+    // command the view does not take itself is offered to the parts in the order they were added.
+    void AddCommandPart(std::unique_ptr<CommandTarget> part);
+    // The part of that class, or null.
+    template <class Part>
+    Part* FindCommandPart() const
+    {
+        for (const auto& part : commandParts) {
+            if (auto* found = dynamic_cast<Part*>(part.get()))
+                return found;
+        }
+        return nullptr;
+    }
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(CCmdUI& ui) override;
@@ -115,6 +146,23 @@ public:
     std::int32_t innerBorder = 0;
     std::int32_t gridSize = defaultGridSize;
     Point scrollOrigin; // card units at the client area's top-left pixel
+    // Set once a shadow was given to all elements: elements drawn later take its colour,
+    // transparency and offsets.
+    std::int32_t newElementShadowSet = 0;
+    ShadowParams newElementShadow;
+    // The sheet layout that printing and export share: cards down and across, the first cell
+    // used on the first sheet, gaps and the margins from the paper's edge (inches), and the
+    // margins as used on the printer's page.
+    std::int32_t rows = 5;
+    std::int32_t columns = 2;
+    std::int32_t startRow = 1;
+    std::int32_t startColumn = 1;
+    float rowGap = 0.0f;
+    float columnGap = 0.0f;
+    float leftMargin = 0.75f;
+    float topMargin = 0.5f;
+    float printLeftMargin = 0.5f;
+    float printTopMargin = 0.54f;
 
 signals:
     // A command the view cannot run itself (task pane actions), for the frame's command route.
@@ -149,4 +197,5 @@ private:
     IRuler* horizontalRuler = nullptr;
     IRuler* verticalRuler = nullptr;
     QSize totalSize; // scroll range in pixels
+    std::vector<std::unique_ptr<CommandTarget>> commandParts;
 };

@@ -157,7 +157,7 @@ TEST_F(CardView, ConvertsBetweenPixelsAndCardUnits)
     {
         float zoom;
         int scroll; // pixels, both axes
-        Point device;
+        DevicePoint device;
         Point logical;
     };
     // Device to card units and back round to the nearest, halves away from zero.
@@ -181,26 +181,19 @@ TEST_F(CardView, ConvertsBetweenPixelsAndCardUnits)
         view->verticalScrollBar()->setValue(c.scroll);
         ASSERT_EQ(view->horizontalScrollBar()->value(), c.scroll);
     };
-    auto check = [&prepare](const Case& c, Point point, const Point& expected, auto convert) {
+    for (const Case& c : toLogical) {
         prepare(c);
-        convert(point);
-        EXPECT_EQ(point.x, expected.x) << c.zoom << " scrolled " << c.scroll;
-        EXPECT_EQ(point.y, expected.y) << c.zoom << " scrolled " << c.scroll;
-    };
-    for (const Case& c : toLogical)
-        check(c, c.device, c.logical, [this](Point& point) { view->DeviceToLogicalPoint(point); });
-    for (const Case& c : toDevice)
-        check(c, c.logical, c.device, [this](Point& point) { view->LogicalToDevicePoint(point); });
+        EXPECT_EQ(view->DeviceToLogicalPoint(c.device), c.logical) << c.zoom << " scrolled " << c.scroll;
+    }
+    for (const Case& c : toDevice) {
+        prepare(c);
+        EXPECT_EQ(view->LogicalToDevicePoint(c.logical), c.device) << c.zoom << " scrolled " << c.scroll;
+    }
 
     view->SetZoom(1.0f);
     view->horizontalScrollBar()->setValue(0);
     view->verticalScrollBar()->setValue(0);
-    Rect backwards(400, 250, 50, 50);
-    view->LogicalToDeviceRect(backwards);
-    EXPECT_EQ(backwards.left, 50);
-    EXPECT_EQ(backwards.top, 50);
-    EXPECT_EQ(backwards.right, 400);
-    EXPECT_EQ(backwards.bottom, 250);
+    EXPECT_EQ(view->LogicalToDeviceRect(Rect(400, 250, 50, 50)), DeviceRect(50, 50, 400, 250));
     // The scroll origin the rulers read follows the scroll bars.
     view->SetZoom(1.5f);
     view->horizontalScrollBar()->setValue(30);
@@ -211,8 +204,7 @@ TEST_F(CardView, ACardWithoutWidthOrHeightStillPaints)
 {
     document.cardWidth = 0;
     document.cardHeight = 0;
-    Point point(10, 10);
-    view->DeviceToLogicalPoint(point);
+    view->DeviceToLogicalPoint(DevicePoint(10, 10));
     view->OnZoomIn();
     EXPECT_EQ(Pixel(view->RenderViewport(), 20, 20), desk);
 }
@@ -253,8 +245,8 @@ TEST_F(CardView, EveryZoomLetsTheCardsFarCornerBeScrolledIntoSight)
     const int commands[] = {228, 225, 229, 230, 231, 226, 232, 251, 251, 250, 250, 250};
     for (int command : commands) {
         ASSERT_TRUE(view->OnCommand(command));
-        Point corner(document.cardWidth + 50, document.cardHeight + 50);
-        view->LogicalToDevicePoint(corner);
+        const DevicePoint corner =
+            view->LogicalToDevicePoint(Point(document.cardWidth + 50, document.cardHeight + 50));
         const int shadow = 6;
         EXPECT_GE(view->horizontalScrollBar()->maximum() + view->viewport()->width(), corner.x + shadow)
             << "command " << command << " at zoom " << view->zoom;

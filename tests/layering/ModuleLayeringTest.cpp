@@ -1,0 +1,84 @@
+// Every module builds on the ones below it only: framework, elements, document, view, then dialogs
+// and app on top; the spelling library and the PDF library stand apart from the program. The
+// include folders would let a lower module include from a higher one, so this reads the sources.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's modules by height; a module may include from modules of its height or lower.
+const std::map<std::string, int> programModules = {
+    {"framework", 0}, {"elements", 1}, {"document", 2}, {"view", 3}, {"dialogs", 4}, {"app", 5},
+};
+// Libraries that know nothing of the program.
+const std::vector<std::string> standAloneModules = {"wordwarden", "pdfgen"};
+
+std::vector<std::string> QuotedIncludes(const fs::path& file)
+{
+    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::vector<std::string> found;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, include))
+            found.push_back(match[1]);
+    }
+    return found;
+}
+
+std::vector<fs::path> SourcesOf(const std::string& module)
+{
+    std::vector<fs::path> sources;
+    const fs::path folder = fs::path(QUILL_SOURCE_DIR) / module;
+    if (!fs::exists(folder))
+        return sources;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const auto extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp"))
+            sources.push_back(entry.path());
+    }
+    return sources;
+}
+
+std::string ModuleOf(const std::string& include)
+{
+    const auto slash = include.find('/');
+    return slash == std::string::npos ? std::string() : include.substr(0, slash);
+}
+
+TEST(ModuleLayering, ProgramModulesIncludeOnlyFromBelow)
+{
+    for (const auto& [module, height] : programModules) {
+        for (const fs::path& source : SourcesOf(module)) {
+            for (const std::string& include : QuotedIncludes(source)) {
+                const std::string target = ModuleOf(include);
+                if (const auto found = programModules.find(target); found != programModules.end()) {
+                    EXPECT_LE(found->second, height) << source << " includes " << include;
+                }
+                for (const std::string& library : standAloneModules)
+                    EXPECT_NE(target, library) << source << " reaches into " << include;
+            }
+        }
+    }
+}
+
+TEST(ModuleLayering, LibrariesIncludeNothingOfTheProgram)
+{
+    for (const std::string& library : standAloneModules) {
+        for (const fs::path& source : SourcesOf(library)) {
+            for (const std::string& include : QuotedIncludes(source))
+                EXPECT_FALSE(programModules.contains(ModuleOf(include))) << source << " includes " << include;
+        }
+    }
+}
+
+} // namespace
