@@ -1,4 +1,5 @@
 #include "app/PlaketsApp.h"
+#include "view/PrintingDialogs.h"
 #include "view/WidgetFileDialog.h"
 #include "view/WidgetMessageBox.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     CWidgetFileDialog fileDialog;
     IMessageBox::Install(&messageBox);
     IFileDialog::Install(&fileDialog);
+    InstallPrintingDialogs();
 
     CPlaketsApp app;
     QStringList arguments = QCoreApplication::arguments();

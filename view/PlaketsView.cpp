@@ -12,6 +12,7 @@
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
+#include "view/CardPrinting.h"
 #include "view/Ruler.h"
 #include "view/StatusBar.h"
 #include "view/UnitType.h"
@@ -102,6 +103,7 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     verticalScrollBar()->setSingleStep(Truncate(scrollLine * pixelsPerScrollUnit));
     LoadViewSettings();
     document->AddView(this);
+    AddCommandPart(std::make_unique<CCardPrinting>(*this));
 }
 
 CPlaketsView::~CPlaketsView()

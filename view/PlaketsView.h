@@ -141,6 +141,25 @@ public:
     std::int32_t newElementShadowSet = 0;
     ShadowParams newElementShadow;
 
+    // The sheet layout of printing and of sheet export: cells counted from 1, distances in inches,
+    // the margins from the paper's edge. printLeftMargin and printTopMargin are the margins as
+    // the cells are placed on the printer's page.
+    std::int32_t pagesToPrint = 1;
+    std::int32_t rows = 5;
+    std::int32_t columns = 2;
+    std::int32_t startRow = 1;
+    std::int32_t startColumn = 1;
+    float rowGap = 0.0f;
+    float columnGap = 0.0f;
+    float leftMargin = 0.75f;
+    float topMargin = 0.5f;
+    float printLeftMargin = 0.5f;
+    float printTopMargin = 0.54f;
+    std::int32_t cropMarks = 0;
+    std::int32_t cornerMarks = 0;
+    bool backSideUsed = false;    // some element lies on the back; set before printing
+    std::int32_t sideToPrint = 1; // 1 front, 2 back, -1 both sides
+
 signals:
     // A command the view cannot run itself (task pane actions), for the frame's command route.
     void commandRequested(int id);
