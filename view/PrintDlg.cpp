@@ -37,7 +37,7 @@ constexpr COLORREF hintBlue = 0xC00000;
 constexpr COLORREF hintRed = 0x0000FF;
 // The preview box: wide enough that a sheet of 8.5 inches is drawn at 15 pixels per inch, as its
 // margins and gaps are.
-constexpr QSize previewSize(148, 200);
+constexpr QSize previewSize(148, 215);
 
 // What Add offers when no layout could be read: ten cards of 3.5 x 2 inches on a letter sheet.
 PaperStockLayout DefaultLayout()
@@ -107,6 +107,8 @@ void CPrintDlg::BuildControls()
     setWindowTitle(QStringLiteral("Print Options"));
 
     list = WithControlId(new QListWidget(this), layoutList);
+    list->setMinimumWidth(300);
+    list->setAccessibleName(QStringLiteral("Select Your Print Sheet Stock / Layout:"));
     auto* add = WithControlId(new QPushButton(QStringLiteral("Add..."), this), addButton);
     auto* remove = WithControlId(new QPushButton(QStringLiteral("Delete"), this), deleteButton);
     auto* edit = WithControlId(new QPushButton(QStringLiteral("Edit.."), this), editButton);
@@ -126,6 +128,8 @@ void CPrintDlg::BuildControls()
     sheetWidthField = WithControlId(new QLineEdit(this), sheetWidthEdit);
     sheetHeightField = WithControlId(new QLineEdit(this), sheetHeightEdit);
     auto* sheetUnit = WithControlId(new QLabel(QStringLiteral("inch"), this), 1168);
+    sheetWidthField->setAccessibleName(QStringLiteral("Sheet width"));
+    sheetHeightField->setAccessibleName(QStringLiteral("Sheet height"));
     for (QWidget* hidden : {static_cast<QWidget*>(sheetWidthField), static_cast<QWidget*>(sheetHeightField),
                             static_cast<QWidget*>(sheetUnit)})
         hidden->hide();
@@ -191,6 +195,7 @@ void CPrintDlg::BuildControls()
     int line = 0;
     for (const auto& row : layoutRows) {
         layoutGrid->addWidget(Caption(QString::fromLatin1(row.caption), row.field, layoutGroup), line, 0);
+        row.field->setAccessibleName(QString::fromLatin1(row.caption));
         layoutGrid->addWidget(row.field, line, 1);
         if (row.unitId != 0)
             layoutGrid->addWidget(WithControlId(new QLabel(QStringLiteral("inch"), layoutGroup), row.unitId),
@@ -244,7 +249,7 @@ void CPrintDlg::BuildControls()
     hint->setWordWrap(true);
     orientation->setWordWrap(true);
 
-    connect(list, &QListWidget::currentRowChanged, this, &CPrintDlg::OnSelchangeLayoutList);
+    connect(list, &QListWidget::itemSelectionChanged, this, &CPrintDlg::OnSelchangeLayoutList);
     connect(add, &QPushButton::clicked, this, &CPrintDlg::OnAddLayout);
     connect(edit, &QPushButton::clicked, this, &CPrintDlg::OnEditLayout);
     connect(remove, &QPushButton::clicked, this, &CPrintDlg::OnDeleteLayout);
@@ -439,7 +444,7 @@ void CPrintDlg::ApplyLayoutRecord(int index)
 
 void CPrintDlg::OnSelchangeLayoutList()
 {
-    ApplyLayoutRecord(list->currentRow());
+    ApplyLayoutRecord(SelectedLayout());
     const double factor = UnitFactor();
     const auto rounded = [factor](const QLineEdit* edit) {
         return SheetLimits::SaturatedInt(std::floor(LeadingDouble(Text(edit)) / factor * 100.0 + 0.5));
@@ -447,6 +452,12 @@ void CPrintDlg::OnSelchangeLayoutList()
     sheetWidth = rounded(sheetWidthField);
     sheetHeight = rounded(sheetHeightField);
     preview->update();
+}
+
+int CPrintDlg::SelectedLayout() const
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
 }
 
 void CPrintDlg::SelectAndApply(int index)
@@ -479,7 +490,7 @@ bool CPrintDlg::LayoutToEdit(int index, PrintLayoutFields& fields) const
 void CPrintDlg::OnAddLayout()
 {
     PrintLayoutFields fields;
-    if (!LayoutToEdit(std::max(list->currentRow(), 0), fields))
+    if (!LayoutToEdit(std::max(SelectedLayout(), 0), fields))
         return;
     fields.name = "My Print Layout";
     if (!ModalDialog<PrintLayoutFields>::Run(fields))
@@ -498,7 +509,7 @@ void CPrintDlg::OnAddLayout()
 
 void CPrintDlg::OnEditLayout()
 {
-    const int index = list->currentRow();
+    const int index = SelectedLayout();
     if (index < 0)
         return;
     PrintLayoutFields fields;
@@ -514,7 +525,7 @@ void CPrintDlg::OnEditLayout()
 
 void CPrintDlg::OnDeleteLayout()
 {
-    const int index = list->currentRow();
+    const int index = SelectedLayout();
     if (index < 0) {
         ShowMessageBox("Please select a print sheet layout to delete.");
         return;

@@ -103,6 +103,8 @@ private:
     void BuildControls();
     void OnInitDialog();
     void ShowSheetSizeAndSelectFirst();
+    // The row of the layout selected in the list, -1 for none.
+    int SelectedLayout() const;
     void SelectAndApply(int index);
     void CorrectGap(QLineEdit* edit);
     void CorrectMargin(QLineEdit* edit);
