@@ -10,7 +10,6 @@
 #include "view/LayoutPreviewBox.h"
 #include "view/PrintLayoutFields.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -91,15 +90,6 @@ CPrintDlg::CPrintDlg(const PrintOptions& options, QWidget* parent, const QString
 {
     BuildControls();
     OnInitDialog();
-}
-
-bool CPrintDlg::RunModal(PrintOptions& options)
-{
-    CPrintDlg dialog(options, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    options = dialog;
-    return true;
 }
 
 void CPrintDlg::BuildControls()

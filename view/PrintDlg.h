@@ -69,9 +69,6 @@ public:
     explicit CPrintDlg(const PrintOptions& options, QWidget* parent = nullptr,
                        const QString& layoutPath = PaperStockFile::DefaultPath());
 
-    // Runs the dialog over the active window; on OK the options take its values.
-    static bool RunModal(PrintOptions& options);
-
     // The layout file.
     void LoadLayoutFile();
     void SaveLayoutFile();

@@ -6,7 +6,6 @@
 #include "framework/Windows1252.h"
 #include "view/DialogControl.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -113,15 +112,6 @@ CPrintLayoutDlg::CPrintLayoutDlg(const PrintLayoutFields& fields, QWidget* paren
     column->addWidget(buttons);
 
     OnInitDialog();
-}
-
-bool CPrintLayoutDlg::RunModal(PrintLayoutFields& fields)
-{
-    CPrintLayoutDlg dialog(fields, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    fields = dialog;
-    return true;
 }
 
 QLineEdit* CPrintLayoutDlg::Edit(int id) const

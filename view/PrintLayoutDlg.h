@@ -33,9 +33,6 @@ public:
 
     explicit CPrintLayoutDlg(const PrintLayoutFields& fields, QWidget* parent = nullptr);
 
-    // Runs the dialog over the active window; on OK the fields take its values.
-    static bool RunModal(PrintLayoutFields& fields);
-
     // Refuses an empty field, rows or columns outside 1 to 20, and sheet or card sizes that are
     // not positive or larger than any sheet; otherwise takes the values and closes with OK.
     void OnOK();

@@ -2,15 +2,15 @@
 
 #include "view/DialogControl.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-CPrintWays::CPrintWays(QWidget* parent)
+CPrintWays::CPrintWays(const PrintWaysChoice& choice, QWidget* parent)
     : QDialog(parent)
+    , PrintWaysChoice(choice)
 {
     setWindowTitle(QStringLiteral("Dialog"));
     auto* group = new QGroupBox(QStringLiteral("There are 2 ways to print your cards"), this);
@@ -34,15 +34,6 @@ CPrintWays::CPrintWays(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(group);
     column->addLayout(buttons);
-}
-
-bool CPrintWays::RunModal(PrintWaysChoice& choice)
-{
-    CPrintWays dialog(QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    choice = dialog;
-    return true;
 }
 
 void CPrintWays::OnOK()

@@ -18,10 +18,8 @@ public:
         continueButton = 1,
     };
 
-    explicit CPrintWays(QWidget* parent = nullptr);
-
-    // Runs the dialog over the active window; true with the choice made on OK.
-    static bool RunModal(PrintWaysChoice& choice);
+    // The dialog always offers printing from the program first.
+    explicit CPrintWays(const PrintWaysChoice& choice = {}, QWidget* parent = nullptr);
 
     void OnOK();
 };
