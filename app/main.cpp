@@ -1,4 +1,7 @@
 #include "app/PlaketsApp.h"
+#include "dialogs/SpellCheckDlg.h"
+#include "framework/ModalDialog.h"
+#include "view/PDFOptionsDlg.h"
 #include "view/PrintingDialogs.h"
 #include "view/WidgetFileDialog.h"
 #include "view/WidgetMessageBox.h"
@@ -18,6 +21,8 @@ int main(int argc, char* argv[])
     CWidgetFileDialog fileDialog;
     IMessageBox::Install(&messageBox);
     IFileDialog::Install(&fileDialog);
+    ModalDialog<ExportOptions>::Install(&CPDFOptionsDlg::RunModal);
+    ModalDialog<SpellCheckChoice>::Install(&CSpellCheckDlg::RunModal);
     InstallPrintingDialogs();
 
     CPlaketsApp app;

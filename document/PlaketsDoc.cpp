@@ -2,6 +2,7 @@
 
 #include "document/CardFileHeader.h"
 #include "document/CardFileTrailer.h"
+#include "document/SpellCheckCommand.h"
 #include "elements/CardOrigin.h"
 #include "elements/CardSideDrawing.h"
 #include "elements/ElementClasses.h"
@@ -361,6 +362,11 @@ void CPlaketsDoc::FillPlaceholders(CElement* element) const
                                                             : profile[UserProfile::HomePhone];
         ReplaceAll(element->text, placeholder.text, value);
     }
+}
+
+void CPlaketsDoc::CheckSpelling()
+{
+    CSpellCheckCommand(*this).Run(AppFolders::BesideProgram(QStringLiteral("LDB")));
 }
 
 bool CPlaketsDoc::HasBackground() const

@@ -58,6 +58,9 @@ public:
     // profile's values; other elements stay as they are.
     void FillPlaceholders(CElement* element) const;
 
+    // Check Spelling over the text elements of both sides, with the word database beside the program.
+    void CheckSpelling();
+
     // The element's type code from its class name; 99 for a plain CElement.
     static void AssignTypeCode(CElement* element);
     // Whether any element of either side is a background picture.

@@ -7,6 +7,7 @@
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "framework/ModalDialog.h"
+#include "view/ExportMessages.h"
 #include "view/PaperStockLayout.h"
 #include "view/PlaketsView.h"
 #include "view/PrintOptions.h"
@@ -37,9 +38,6 @@ constexpr double markHalf = 10.0;
 // A sheet used when the card's own is absurd: letter paper.
 constexpr std::int32_t defaultSheetWidth = 850;
 constexpr std::int32_t defaultSheetHeight = 1100;
-
-const char* const unexpectedError =
-    "Unexpected Error occurred... \nPlease close and re-open the application and try again!";
 
 // Runs job with the shared printer, or with one of its own when the program has none.
 template <class Job>
@@ -207,7 +205,7 @@ void CCardPrinting::PrintSheet(QPainter& painter, int page, const QPointF& print
     try {
         DrawSheet(painter, page, printableOffset);
     } catch (...) {
-        ShowMessageBox(unexpectedError, IMessageBox::Buttons::ok, IMessageBox::Icon::error);
+        ShowUnexpectedError();
     }
     painter.restore();
 }

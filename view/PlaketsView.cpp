@@ -12,6 +12,7 @@
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
+#include "view/CardExport.h"
 #include "view/CardPrinting.h"
 #include "view/Ruler.h"
 #include "view/StatusBar.h"
@@ -103,6 +104,7 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     verticalScrollBar()->setSingleStep(Truncate(scrollLine * pixelsPerScrollUnit));
     LoadViewSettings();
     document->AddView(this);
+    AddCommandPart(std::make_unique<CCardExport>(*this));
     AddCommandPart(std::make_unique<CCardPrinting>(*this));
 }
 
@@ -673,7 +675,7 @@ void CPlaketsView::OnShadowToAll(const ShadowParams* params)
     viewport()->update();
 }
 
-void CPlaketsView::ExportWithOptions(const QString&, const QString&)
+void CPlaketsView::ExportWithOptions(const QString& path, const QString& type)
 {
-    // Exporting is not built yet: nothing to offer.
+    CCardExport(*this).ExportWithOptions(path, type);
 }

@@ -140,11 +140,9 @@ public:
     // transparency and offsets.
     std::int32_t newElementShadowSet = 0;
     ShadowParams newElementShadow;
-
-    // The sheet layout of printing and of sheet export: cells counted from 1, distances in inches,
-    // the margins from the paper's edge. printLeftMargin and printTopMargin are the margins as
-    // the cells are placed on the printer's page.
-    std::int32_t pagesToPrint = 1;
+    // The sheet layout that printing and export share: cards down and across, the first cell
+    // used on the first sheet, gaps and the margins from the paper's edge (inches), and the
+    // margins as used on the printer's page.
     std::int32_t rows = 5;
     std::int32_t columns = 2;
     std::int32_t startRow = 1;
@@ -155,6 +153,8 @@ public:
     float topMargin = 0.5f;
     float printLeftMargin = 0.5f;
     float printTopMargin = 0.54f;
+    // What printing adds: the sheets to print, the marks and the sides.
+    std::int32_t pagesToPrint = 1;
     std::int32_t cropMarks = 0;
     std::int32_t cornerMarks = 0;
     bool backSideUsed = false;    // some element lies on the back; set before printing

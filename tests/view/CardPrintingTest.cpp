@@ -1,4 +1,5 @@
 #include "view/CardPrinting.h"
+#include "view/ExportOptions.h"
 
 #include "document/PlaketsDoc.h"
 #include "elements/Rectangle.h"
@@ -46,24 +47,6 @@ class FailingElement : public CElement
 {
 public:
     void DrawInCell(QPainter&, const CardLayout&) override { throw std::runtime_error("cannot draw"); }
-};
-
-// Records the commands the printing part hands on to the view's other parts.
-class RecordingPart : public CommandTarget
-{
-public:
-    explicit RecordingPart(std::vector<int>& commands)
-        : commands(commands)
-    {}
-    bool OnCommand(int id) override
-    {
-        commands.push_back(id);
-        return true;
-    }
-    bool OnUpdateCommand(CCmdUI&) override { return false; }
-
-private:
-    std::vector<int>& commands;
 };
 
 // The print dialog and preview without a screen: the dialog chooses a PDF file for the job (or
@@ -332,8 +315,11 @@ TEST_F(Printing, AFailingElementEndsItsSheetWithAMessage)
 
 TEST_F(Printing, PrintAsksHowToPrintAndCanExportInstead)
 {
-    std::vector<int> handedOn;
-    view->AddCommandPart(std::make_unique<RecordingPart>(handedOn));
+    std::vector<QString> exports;
+    ScopedModalDialog<ExportOptions> exportOptions([&](ExportOptions& options) {
+        exports.push_back(options.fileType);
+        return false;
+    });
     int optionRuns = 0;
     ScopedModalDialog<PrintOptions> options([&](PrintOptions&) {
         ++optionRuns;
@@ -354,7 +340,8 @@ TEST_F(Printing, PrintAsksHowToPrintAndCanExportInstead)
 
     choice = PrintWaysChoice::exportFirst;
     view->OnCommand(CommandId::FilePrint);
-    EXPECT_EQ(handedOn, std::vector<int>{CommandId::ExportAsPdf});
+    // Exporting runs Export As PDF.
+    EXPECT_EQ(exports, std::vector<QString>{QStringLiteral("pdf")});
     EXPECT_EQ(optionRuns, 0);
 
     // Cancel in the print options keeps the layout and goes on to the print dialog.
