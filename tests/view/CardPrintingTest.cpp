@@ -1,11 +1,11 @@
 #include "view/CardPrinting.h"
-#include "view/ExportOptions.h"
 
 #include "document/PlaketsDoc.h"
 #include "elements/Rectangle.h"
 #include "framework/CommandIds.h"
 #include "framework/RecordingMessageBox.h"
 #include "tests/view/ScopedModalDialog.h"
+#include "view/ExportOptions.h"
 #include "view/PlaketsView.h"
 #include "view/PrintOptions.h"
 #include "view/PrintWaysChoice.h"
