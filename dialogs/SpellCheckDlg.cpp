@@ -127,12 +127,14 @@ void CSpellCheckDlg::OnBnClickedUseSelected()
         ShowMessageBox("No spelling suggestions found!");
         return;
     }
-    const QListWidgetItem* selected = suggestionList->currentItem();
-    if (!selected || !selected->isSelected()) {
+    // The selected entry, which need not be the one with the keyboard focus (a screen reader
+    // selects without moving the focus).
+    const QList<QListWidgetItem*> selected = suggestionList->selectedItems();
+    if (selected.isEmpty()) {
         ShowMessageBox("Please select a suggestion!");
         return;
     }
-    SpellCheckChoice::result = Windows1252::FromQString(selected->text());
+    SpellCheckChoice::result = Windows1252::FromQString(selected.front()->text());
     accept();
 }
 

@@ -121,6 +121,16 @@ public:
     // A part of the view that handles commands of its own (element commands, printing, export): a
     // command the view does not take itself is offered to the parts in the order they were added.
     void AddCommandPart(std::unique_ptr<CommandTarget> part);
+    // The part of that class, or null.
+    template <class Part>
+    Part* FindCommandPart() const
+    {
+        for (const auto& part : commandParts) {
+            if (auto* found = dynamic_cast<Part*>(part.get()))
+                return found;
+        }
+        return nullptr;
+    }
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(CCmdUI& ui) override;

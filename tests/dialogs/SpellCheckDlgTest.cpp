@@ -63,6 +63,17 @@ TEST_F(SpellCheckDialog, SuggestionsAreSortedWithoutRegardToCaseAndTheFirstIsCho
     EXPECT_EQ(dialog.QDialog::result(), QDialog::Accepted);
 }
 
+TEST_F(SpellCheckDialog, TheSelectedEntryIsUsedWhereverTheFocusIs)
+{
+    Open({"manger", "Manager"});
+    // Selected without becoming current, as the accessibility interface's toggle does.
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("1215"));
+    list->selectionModel()->select(list->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    ASSERT_EQ(list->currentRow(), 0);
+    Click(1152);
+    EXPECT_EQ(dialog.SpellCheckChoice::result, "manger");
+}
+
 TEST_F(SpellCheckDialog, UseSelectedNeedsASuggestion)
 {
     Open({});

@@ -3,6 +3,7 @@
 #include "document/PlaketsDoc.h"
 #include "document/SpellCheckChoice.h"
 #include "elements/Text.h"
+#include "framework/CommandIds.h"
 #include "framework/ModalDialog.h"
 #include "framework/RecordingMessageBox.h"
 #include "tests/support/CopyFolder.h"
@@ -225,6 +226,24 @@ TEST_F(SpellCheckCard, ACardWithoutTextsStillLoadsTheDatabase)
 {
     CSpellCheckCommand(document).Run(database);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Spelling check is completed."});
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpellCheckCommand, RunsFromTheDocumentsCommandWithTheDatabaseBesideTheProgram)
+{
+    // The test programs have no word database beside them: the command reports it and goes no
+    // further.
+    CPlaketsDoc document;
+    RecordingMessageBox messages;
+    CCmdUI ui(CommandId::CheckSpelling);
+    ASSERT_TRUE(document.OnUpdateCommand(ui));
+    EXPECT_TRUE(ui.IsEnabled());
+    ASSERT_TRUE(document.OnCommand(CommandId::CheckSpelling));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts().front().find("Unexpected Dictionary Error"), std::string::npos);
 }
 
 } // namespace
