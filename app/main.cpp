@@ -2,6 +2,7 @@
 #include "dialogs/SpellCheckDlg.h"
 #include "framework/ModalDialog.h"
 #include "view/PDFOptionsDlg.h"
+#include "view/PrintingDialogs.h"
 #include "view/WidgetFileDialog.h"
 #include "view/WidgetMessageBox.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     IFileDialog::Install(&fileDialog);
     ModalDialog<ExportOptions>::Install(&CPDFOptionsDlg::RunModal);
     ModalDialog<SpellCheckChoice>::Install(&CSpellCheckDlg::RunModal);
+    InstallPrintingDialogs();
 
     CPlaketsApp app;
     QStringList arguments = QCoreApplication::arguments();

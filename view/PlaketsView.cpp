@@ -16,6 +16,7 @@
 #include "view/CardCommands.h"
 #include "view/CardExport.h"
 #include "view/CardMouseEditing.h"
+#include "view/CardPrinting.h"
 #include "view/EditHistoryCommands.h"
 #include "view/ElementCommands.h"
 #include "view/Ruler.h"
@@ -119,6 +120,7 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     AddCommandPart(std::make_unique<CTextStyleCommands>(*this));
     AddCommandPart(std::make_unique<CCardCommands>(*this));
     AddCommandPart(std::make_unique<CCardExport>(*this));
+    AddCommandPart(std::make_unique<CCardPrinting>(*this));
 }
 
 CPlaketsView::~CPlaketsView()
