@@ -386,6 +386,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu: // the right click before it may have changed the selection
     case QEvent::KeyRelease:
     case QEvent::FocusIn:
     case QEvent::WindowActivate:
