@@ -25,7 +25,8 @@ void AddOutline(CRepaintArea& area, const DeviceRect& drag)
 {
     DeviceRect shown = drag;
     shown.NormalizeRect();
-    const QRect outer = QRect(QPoint(shown.left, shown.top), QPoint(shown.right, shown.bottom)).adjusted(-1, -1, 1, 1);
+    const QRect outer =
+        QRect(QPoint(shown.left, shown.top), QPoint(shown.right, shown.bottom)).adjusted(-1, -1, 1, 1);
     if (outer.width() <= 6 || outer.height() <= 6) {
         area.Add(outer);
         return;
@@ -66,7 +67,8 @@ QRect CCardViewPainting::Clamped(const QRectF& pixels) const
     const QRectF inside = pixels & shown;
     if (inside.isEmpty())
         return {};
-    return inside.toAlignedRect().adjusted(-smoothingPixels, -smoothingPixels, smoothingPixels, smoothingPixels);
+    return inside.toAlignedRect().adjusted(-smoothingPixels, -smoothingPixels, smoothingPixels,
+                                           smoothingPixels);
 }
 
 QRect CCardViewPainting::FramePixels() const
@@ -164,12 +166,12 @@ void CCardViewPainting::SyncOverlay()
     overlay = std::move(now);
 }
 
-void CCardViewPainting::RedrawStale()
+bool CCardViewPainting::RedrawStale()
 {
     const QRegion area = stale & QRegion(picture.rect());
     stale = QRegion();
     if (area.isEmpty())
-        return;
+        return false;
     // One pass over the elements, each drawn once however many pieces the area has. On a thread
     // of Qt's pool the fills stay on the thread that draws (see PaintOnPoolThread): measured, that
     // draws a card of 200 elements in half the time, and one element with its neighbours too.
@@ -178,6 +180,7 @@ void CCardViewPainting::RedrawStale()
         painter.setClipRegion(area);
         view.DrawCard(painter);
     });
+    return true;
 }
 
 void CCardViewPainting::PaintOverlay(QPainter& painter) const
@@ -199,7 +202,10 @@ void CCardViewPainting::Paint(QPainter& painter, const QRegion& area)
     painter.save();
     try {
         Sync();
-        RedrawStale();
+        // Drawing may change an element (a point list fits its rectangle to its points, about
+        // whose centre it turns from then on): what changed is drawn again at the next paint.
+        if (RedrawStale())
+            Sync();
         painter.setClipRegion(area);
         painter.drawImage(0, 0, picture);
         PaintOverlay(painter);

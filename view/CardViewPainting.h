@@ -80,8 +80,8 @@ private:
     QRect PixelsOf(const CElement& element) const;
     QRect FramePixels() const;
     QRect Clamped(const QRectF& pixels) const;
-    // Draws the stale part of the picture again.
-    void RedrawStale();
+    // Draws the stale part of the picture again; false when nothing was stale.
+    bool RedrawStale();
     void PaintOverlay(QPainter& painter) const;
 
     CPlaketsView& view;

@@ -6,6 +6,7 @@
 #include "elements/KvImage.h"
 #include "elements/Line.h"
 #include "elements/PointListElement.h"
+#include "elements/Text.h"
 #include "framework/Colors.h"
 
 #include <bit>
@@ -23,11 +24,8 @@ public:
     void Add(std::uint64_t value) { state = (std::rotl(state, 23) ^ value) * 0x9E3779B97F4A7C15ull; }
 
     template <class T>
-        requires std::is_integral_v<T>
-    void Add(T value)
-    {
-        Add(static_cast<std::uint64_t>(value));
-    }
+    requires std::is_integral_v<T>
+    void Add(T value) { Add(static_cast<std::uint64_t>(value)); }
 
     // Two 32-bit values as one.
     void AddPair(std::uint32_t high, std::uint32_t low) { Add((std::uint64_t(high) << 32) | low); }
@@ -79,28 +77,30 @@ std::uint64_t ElementFingerprint(const CElement& element)
     const CRuntimeClass* kind = element.GetRuntimeClass();
     digest.Add(reinterpret_cast<std::uintptr_t>(kind));
     digest.AddPair(element.typeCode, std::uint32_t(element.side));
-    static_assert(std::has_unique_object_representations_v<LOGFONT>);
-    digest.AddBytes(&element.font, sizeof element.font);
-    digest.AddPair(std::uint32_t(element.hAlign), std::uint32_t(element.vAlign));
-    digest.AddBytes(element.text.data(), element.text.size());
     // Drawing replaces the colours' alpha with the opacity, and keeps them so.
-    digest.AddPair(ArgbWithAlpha(element.textColor, element.opacity), ArgbWithAlpha(element.lineColor, element.opacity));
+    digest.AddPair(ArgbWithAlpha(element.lineColor, element.opacity), element.opacity);
     digest.AddPair(ArgbWithAlpha(element.fillColor, element.opacity),
                    ArgbWithAlpha(element.patternColor, element.opacity));
-    digest.AddPair(element.opacity, std::uint32_t(element.verticalText));
     const Rect& rect = element.rect;
     digest.AddPair(std::uint32_t(rect.left), std::uint32_t(rect.top));
     digest.AddPair(std::uint32_t(rect.right), std::uint32_t(rect.bottom));
     digest.AddPair(std::uint32_t(element.reserved), std::uint32_t(element.penWidth));
     digest.AddPair(std::uint32_t(element.dashStyle), std::uint32_t(element.fillPattern));
     digest.AddPair(std::uint32_t(element.noFill), std::uint32_t(element.rotation));
-    digest.AddPair(std::uint32_t(element.docShadowLength), element.docShadowColor);
     digest.AddPair(std::uint32_t(element.shadowOn), element.shadowColor);
     digest.AddPair(std::uint32_t(element.shadowAlpha), std::uint32_t(element.shadowDx));
     digest.AddPair(std::uint32_t(element.shadowDy), std::uint32_t(element.shadowExtra));
 
-    // The classes are compared, not cast to: this runs for every element at every paint.
-    if (kind == &CLine::runtimeClass) {
+    // The classes are compared, not cast to: this runs for every element at every paint. Only a
+    // text draws its text, font and text colour.
+    if (kind == &CText::runtimeClass) {
+        static_assert(std::has_unique_object_representations_v<LOGFONT>);
+        digest.AddBytes(&element.font, sizeof element.font);
+        digest.AddBytes(element.text.data(), element.text.size());
+        digest.AddPair(std::uint32_t(element.hAlign), std::uint32_t(element.vAlign));
+        digest.AddPair(ArgbWithAlpha(element.textColor, element.opacity),
+                       std::uint32_t(element.verticalText));
+    } else if (kind == &CLine::runtimeClass) {
         digest.Add(static_cast<const CLine&>(element).lineDirection);
     } else if (kind == &CFreehandLine::runtimeClass || kind == &CClosedCurve::runtimeClass) {
         const std::vector<FloatPoint>& points = static_cast<const CPointListElement&>(element).Points();

@@ -11,13 +11,14 @@ namespace {
 // values take no part.
 std::vector<bool> LongestIncreasing(const std::vector<std::ptrdiff_t>& values)
 {
-    std::vector<std::size_t> tails;                                        // position ending each length
-    std::vector<std::ptrdiff_t> previous(values.size(), -1);               // position before it in its run
+    std::vector<std::size_t> tails;                          // position ending each length
+    std::vector<std::ptrdiff_t> previous(values.size(), -1); // position before it in its run
     for (std::size_t at = 0; at < values.size(); ++at) {
         if (values[at] < 0)
             continue;
-        const auto place = std::lower_bound(tails.begin(), tails.end(), values[at],
-                                            [&](std::size_t tail, std::ptrdiff_t value) { return values[tail] < value; });
+        const auto place =
+            std::lower_bound(tails.begin(), tails.end(), values[at],
+                             [&](std::size_t tail, std::ptrdiff_t value) { return values[tail] < value; });
         if (place != tails.begin())
             previous[at] = std::ptrdiff_t(*(place - 1));
         if (place == tails.end())
@@ -26,7 +27,8 @@ std::vector<bool> LongestIncreasing(const std::vector<std::ptrdiff_t>& values)
             *place = at;
     }
     std::vector<bool> kept(values.size(), false);
-    for (std::ptrdiff_t at = tails.empty() ? -1 : std::ptrdiff_t(tails.back()); at >= 0; at = previous[std::size_t(at)])
+    for (std::ptrdiff_t at = tails.empty() ? -1 : std::ptrdiff_t(tails.back()); at >= 0;
+         at = previous[std::size_t(at)])
         kept[std::size_t(at)] = true;
     return kept;
 }

@@ -20,7 +20,8 @@ public:
     // The elements now, in drawing order, by fingerprint; pixelsOf(i) gives the pixels the i-th
     // may touch, asked only for those that changed. Returns the pixels that differ from what was
     // shown; from then on the elements given are what is shown.
-    QRegion Update(const std::vector<std::uint64_t>& fingerprints, const std::function<QRect(std::size_t)>& pixelsOf);
+    QRegion Update(const std::vector<std::uint64_t>& fingerprints,
+                   const std::function<QRect(std::size_t)>& pixelsOf);
 
     std::size_t Count() const { return shown.size(); }
 

@@ -40,7 +40,10 @@ private:
     // The view writes its default settings: keep the user's own out of it.
     struct ScratchSettings
     {
-        ScratchSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path()); }
+        ScratchSettings()
+        {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        }
         QTemporaryDir folder;
     };
     ScratchSettings settings;
