@@ -358,8 +358,11 @@ void CPlaketsView::paintEvent(QPaintEvent* event)
 {
     // Drawn off-screen and copied, so nothing flickers; the card below the handles is kept
     // between paints.
-    QPainter painter(viewport());
-    painting->Paint(painter, event->region());
+    {
+        QPainter painter(viewport());
+        painting->Paint(painter, event->region());
+    }
+    // The status bar repaints at once: not while this paint is under way.
     UpdateStatusPanes(zoom);
 }
 
@@ -367,9 +370,9 @@ void CPlaketsView::UpdateStatusPanes(float zoomShown)
 {
     SetStatusText(zoomPane, QStringLiteral("Zoom:%1%").arg(Truncate(zoomShown * 100.0)));
     const double divisor = DisplayUnit::Divisor();
-    // The fine size in whole hundredths of an inch first, as the card file keeps it.
-    const double width = (document->cardWidthFine / 1000) / divisor;
-    const double height = (document->cardHeightFine / 1000) / divisor;
+    // The fine size is kept in hundred-thousandths of an inch: all three decimals count.
+    const double width = document->cardWidthFine / 1000.0 / divisor;
+    const double height = document->cardHeightFine / 1000.0 / divisor;
     SetStatusText(cardSizePane, QString::fromStdString("Card Size: " + FormatDouble(width, 3) + " x " +
                                                        FormatDouble(height, 3) + DisplayUnit::Word()));
 }
@@ -434,11 +437,20 @@ float NextZoom(float zoom, bool up)
 void CPlaketsView::OnZoomIn()
 {
     SetZoom(std::min(NextZoom(zoom, true), maximumZoom));
+    ShowBothScrollBars();
 }
 
 void CPlaketsView::OnZoomOut()
 {
     SetZoom(std::max(NextZoom(zoom, false), minimumZoom));
+    ShowBothScrollBars();
+}
+
+void CPlaketsView::ShowBothScrollBars()
+{
+    // A zoom step shows both bars even where the card fits; they stay shown from then on.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void CPlaketsView::FitScrollSizesToZoom()

@@ -234,6 +234,7 @@ private:
     void DrawGrid(QPainter& painter, int left, int top, int right, int bottom);
     void FitScrollSizesToZoom();
     void SetScrollSizes(int totalWidth, int totalHeight);
+    void ShowBothScrollBars();
     void UpdateScrollBars();
     void TellRulers(bool horizontal, bool vertical);
 
