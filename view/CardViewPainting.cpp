@@ -17,6 +17,8 @@ namespace {
 
 // The antialiasing of an edge reaches into the pixels beside it.
 constexpr int smoothingPixels = 2;
+// Drawing this many elements or fewer is left on the thread that paints.
+constexpr std::size_t fewElements = 4;
 // The selection border lies a pixel outside the element, the handles beyond it.
 constexpr int handleBorderPixels = 2;
 
@@ -172,14 +174,21 @@ bool CCardViewPainting::RedrawStale()
     stale = QRegion();
     if (area.isEmpty())
         return false;
-    // One pass over the elements, each drawn once however many pieces the area has. On a thread
-    // of Qt's pool the fills stay on the thread that draws (see PaintOnPoolThread): measured, that
-    // draws a card of 200 elements in half the time, and one element with its neighbours too.
-    PaintOnPoolThread([&] {
+    // One pass over the elements, each drawn once however many pieces the area has; the whole
+    // picture needs no clip.
+    const auto draw = [&] {
         QPainter painter(&picture);
-        painter.setClipRegion(area);
+        if (area != QRegion(picture.rect()))
+            painter.setClipRegion(area);
         view.DrawCard(painter);
-    });
+    };
+    // On a thread of Qt's pool the fills stay on the thread that draws (see PaintOnPoolThread).
+    // Measured, that draws a card of 200 elements in half the time, and an element with its dozen
+    // neighbours too; the hand-over costs more than it saves where only a few elements are drawn.
+    if (shown.CountTouching(area.boundingRect()) > fewElements)
+        PaintOnPoolThread(draw);
+    else
+        draw();
     return true;
 }
 

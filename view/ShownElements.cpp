@@ -90,3 +90,10 @@ QRegion CShownElements::Update(const std::vector<std::uint64_t>& fingerprints,
     shown = std::move(now);
     return changed.Region();
 }
+
+std::size_t CShownElements::CountTouching(const QRect& pixels) const
+{
+    return std::size_t(std::count_if(shown.begin(), shown.end(), [&pixels](const Entry& entry) {
+        return entry.pixels.intersects(pixels);
+    }));
+}

@@ -23,7 +23,8 @@ public:
     QRegion Update(const std::vector<std::uint64_t>& fingerprints,
                    const std::function<QRect(std::size_t)>& pixelsOf);
 
-    std::size_t Count() const { return shown.size(); }
+    // How many of the elements shown may touch the pixels.
+    std::size_t CountTouching(const QRect& pixels) const;
 
 private:
     struct Entry
