@@ -99,6 +99,7 @@ private:
     void CreateStatusBar();
     void CreatePropertiesPane();
     void ShowMenu(int menuId);
+    void ShowActiveSelection();
     void FillWindowMenu();
     void ScheduleCommandUpdate();
     void ToggleBar(QWidget* bar, bool resetLayout);

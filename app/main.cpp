@@ -1,4 +1,5 @@
 #include "app/PlaketsApp.h"
+#include "dialogs/PropertyDialogs.h"
 #include "view/WidgetFileDialog.h"
 #include "view/WidgetMessageBox.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     CWidgetFileDialog fileDialog;
     IMessageBox::Install(&messageBox);
     IFileDialog::Install(&fileDialog);
+    InstallPropertyDialogs();
 
     CPlaketsApp app;
     QStringList arguments = QCoreApplication::arguments();

@@ -106,6 +106,8 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
 
 CPlaketsView::~CPlaketsView()
 {
+    // A page left showing would edit nothing.
+    IPropertiesSheet::Current().ShowPagesFor(ElementType::Base);
     document->RemoveView(this);
 }
 

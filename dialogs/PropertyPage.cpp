@@ -1,0 +1,72 @@
+#include "dialogs/PropertyPage.h"
+
+#include "dialogs/ModelessPropSheet.h"
+#include "dialogs/ShadowSettings.h"
+#include "framework/CaughtException.h"
+#include "framework/ModalDialog.h"
+#include "view/ActiveCardView.h"
+#include "view/ViewMessages.h"
+
+CPropertyPage::CPropertyPage(const QString& caption, CModelessPropSheet* sheet)
+    : QWidget(sheet)
+    , caption(caption)
+    , sheet(sheet)
+{}
+
+bool CPropertyPage::Muted() const
+{
+    return muteDepth > 0 || (sheet && sheet->Updating());
+}
+
+CPropertyPage::Mute::Mute(CPropertyPage& page)
+    : page(page)
+{
+    ++page.muteDepth;
+}
+
+CPropertyPage::Mute::~Mute()
+{
+    --page.muteDepth;
+}
+
+void CPropertyPage::Refresh()
+{
+    const Mute mute(*this);
+    LoadControls();
+}
+
+void CPropertyPage::ApplyPage(int wParam)
+{
+    if (!sheet || Muted())
+        return;
+    try {
+        SaveControls();
+        if (IViewMessages* view = ActiveCardView::Get())
+            view->OnPropertiesApply(wParam);
+    } catch (...) {
+        LogCaughtException("Applying a property page");
+    }
+}
+
+void CPropertyPage::EditShadow(ShadowParams& params)
+{
+    ShadowSettings settings{params, 0};
+    if (!ModalDialog<ShadowSettings>::Run(settings))
+        return;
+    params = settings.params;
+    ApplyPage(0);
+    if (settings.applyToAll == 1)
+        SendShadowToAll(params);
+}
+
+void CPropertyPage::SendShadowToAll(const ShadowParams& params)
+{
+    if (!sheet)
+        return;
+    try {
+        if (IViewMessages* view = ActiveCardView::Get())
+            view->OnShadowToAll(&params);
+    } catch (...) {
+        LogCaughtException("Giving every object the shadow");
+    }
+}
