@@ -265,6 +265,7 @@ void CModelessPropSheet::ApplyLinePage(CElement& element)
         if (auto* straight = dynamic_cast<CLine*>(&element))
             straight->lineDirection = line.direction;
         line.shadow.CopyTo(element);
+        const bool swapped = line.left > line.right || line.top > line.bottom;
         if (line.left > line.right)
             std::swap(line.left, line.right);
         if (line.top > line.bottom)
@@ -272,6 +273,10 @@ void CModelessPropSheet::ApplyLinePage(CElement& element)
         element.locked = line.lock;
         element.opacity = line.opacity;
         element.MoveTo(line.left, line.top, line.right, line.bottom);
+        // The edits show the edges as the line now has them, so the next edge typed lands where
+        // the user sees it.
+        if (swapped)
+            linePage->Refresh();
     } catch (...) {
         LogCaughtException("Copying the Line page into a line");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/ColorButton.h"
+#include "dialogs/ColorPalettePopup.h"
 #include "dialogs/ModelessPropSheet.h"
 #include "dialogs/PageEdit.h"
 #include "dialogs/ShadowSettings.h"
@@ -11,7 +13,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -106,8 +110,28 @@ inline void TypeAndLeave(CPageEdit* edit, const QString& text)
 {
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// Focuses a control and presses a key on it.
+inline void PressKey(QWidget* control, Qt::Key key)
+{
+    ASSERT_NE(control, nullptr);
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, key);
+}
+
+// Drops down a colour button's palette and clicks one of its entries.
+inline void PickColor(CColorButton* button, const char* entry)
+{
+    Click(button);
+    ASSERT_NE(button->Palette(), nullptr);
+    ASSERT_TRUE(button->Palette()->isVisible());
+    QToolButton* picked = button->Palette()->Entry(QLatin1String(entry));
+    ASSERT_NE(picked, nullptr) << entry;
+    QTest::mouseClick(picked, Qt::LeftButton);
 }
 
 // A sheet in its own window, with the recording view active and inch display.
