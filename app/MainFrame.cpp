@@ -95,6 +95,8 @@ CMainFrame::CMainFrame(CommandTarget* application)
 
 CMainFrame::~CMainFrame()
 {
+    // Closing the document windows activates the others in turn; the frame is past reacting.
+    disconnect(mdiArea, nullptr, this, nullptr);
     ActiveCardView::Install({});
     qApp->removeEventFilter(this);
     progress.reset();

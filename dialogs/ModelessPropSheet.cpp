@@ -71,8 +71,7 @@ CModelessPropSheet::CModelessPropSheet(std::uint16_t typeCode, QWidget* parent)
              blankPage, linePage, stylePage, imagePage, sizePosPage, textPage, fontPage})
         page->hide();
 
-    // A page shows its current values whenever it becomes the active one.
-    connect(tabs, &QTabWidget::currentChanged, this, [this] { RefreshActivePage(); });
+    connect(tabs, &QTabWidget::currentChanged, this, &CModelessPropSheet::OnActivePageChanged);
     ShowPagesFor(typeCode);
 }
 
@@ -117,6 +116,17 @@ void CModelessPropSheet::ShowPagesFor(std::uint16_t typeCode)
 CPropertyPage* CModelessPropSheet::ActivePage() const
 {
     return qobject_cast<CPropertyPage*>(tabs->currentWidget());
+}
+
+void CModelessPropSheet::OnActivePageChanged()
+{
+    // The page the user leaves keeps what its controls hold, as the next apply of another page
+    // copies it too (a picture's proportion boxes, a combo's choice).
+    if (!Updating() && leftPage)
+        leftPage->SaveControls();
+    leftPage = ActivePage();
+    // A page shows its current values whenever it becomes the active one.
+    RefreshActivePage();
 }
 
 void CModelessPropSheet::RefreshActivePage()

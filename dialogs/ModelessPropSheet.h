@@ -73,6 +73,7 @@ private:
         CModelessPropSheet& sheet;
     };
 
+    void OnActivePageChanged();
     void RefreshActivePage();
     void LoadTextValues(const CElement& element);
 
@@ -85,5 +86,6 @@ private:
     CPropText* textPage;
     CFontPage* fontPage;
     std::vector<CPropertyPage*> shownPages;
+    CPropertyPage* leftPage = nullptr; // the active page, until another becomes active
     int updateDepth = 0;
 };

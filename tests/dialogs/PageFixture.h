@@ -13,6 +13,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -121,6 +125,31 @@ inline void PressKey(QWidget* control, Qt::Key key)
     ASSERT_NE(control, nullptr);
     control->setFocus(Qt::TabFocusReason);
     QTest::keyClick(control, key);
+}
+
+// Drags a slider's handle with the mouse to the position of a value and lets go.
+inline void DragSlider(QSlider* slider, int value)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QRect handle =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QRect groove =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+    const int span = groove.width() - handle.width();
+    const int target = groove.x() + handle.width() / 2 +
+                       QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
+    QMouseEvent move(QEvent::MouseMove, QPointF(target, handle.center().y()),
+                     slider->mapToGlobal(QPointF(target, handle.center().y())), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(slider, &move);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(target, handle.center().y()));
 }
 
 // Drops down a colour button's palette and clicks one of its entries.
