@@ -4,19 +4,76 @@
 #include "dialogs/ColorPalettePopup.h"
 #include "framework/ModalDialog.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
 namespace {
+
 constexpr int swatchWidth = 26;
 constexpr int arrowWidth = 12;
 constexpr int padding = 4;
+
+// A popup window is no child of the application for assistive tools, so the button presents its
+// open palette as its own child, as a combo box presents its list.
+class ColorButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ColorButtonAccessible(CColorButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    int childCount() const override { return OpenPalette() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && OpenPalette() ? QAccessible::queryAccessibleInterface(OpenPalette()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && OpenPalette() && child->object() == OpenPalette() ? 0 : -1;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? Button()->accessibleName() : QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown = QAccessibleWidget::state();
+        shown.hasPopup = true;
+        shown.expanded = OpenPalette() != nullptr;
+        return shown;
+    }
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() || action == showMenuAction())
+            Button()->click();
+    }
+
+private:
+    CColorButton* Button() const { return static_cast<CColorButton*>(widget()); }
+    QWidget* OpenPalette() const
+    {
+        QWidget* palette = Button()->Palette();
+        return palette && palette->isVisible() ? palette : nullptr;
+    }
+};
+
+QAccessibleInterface* ColorButtonInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CColorButton") && object && object->isWidgetType())
+        return new ColorButtonAccessible(static_cast<CColorButton*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 CColorButton::CColorButton(const QString& caption, QWidget* parent)
     : QToolButton(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(ColorButtonInterface), true);
+    Q_UNUSED(accessible);
     setText(caption);
     setAccessibleName(caption);
     setToolButtonStyle(Qt::ToolButtonTextOnly);

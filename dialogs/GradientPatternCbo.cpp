@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int popupWidth = 200;
+
 // Draws the drop-down list's items as the chooser draws its current one.
 class PatternItemDelegate : public QStyledItemDelegate
 {
@@ -43,6 +45,8 @@ CGradientPatternCbo::CGradientPatternCbo(QWidget* parent)
     : QComboBox(parent)
 {
     setItemDelegate(new PatternItemDelegate(this));
+    // Wide enough for the previews to show their pattern, however narrow the pane.
+    view()->setMinimumWidth(popupWidth);
     for (const FillPatternLabel& entry : FillPatternLabels())
         AddPattern(QString::fromLatin1(entry.label.c_str()), entry.pattern);
     setCurrentIndex(0);

@@ -178,6 +178,11 @@ TEST(Accessibility, CustomPaintedChoosersAreNamedByTheirTextAndCanBePressed)
     EXPECT_EQ(AccessibleName(chooser), QStringLiteral("12"));
     EXPECT_TRUE(CanBePressed(chooser));
     Click(button);
+    // The open palette is the button's child, where assistive tools look for it.
+    QAccessibleInterface* buttonInterface = QAccessible::queryAccessibleInterface(button);
+    ASSERT_EQ(buttonInterface->childCount(), 1);
+    EXPECT_EQ(buttonInterface->child(0)->object(), button->Palette());
+    EXPECT_GT(buttonInterface->child(0)->childCount(), int(CColorPalettePopup::Swatches().size()));
     for (const CColorPalettePopup::Swatch& swatch : CColorPalettePopup::Swatches()) {
         QToolButton* entry = button->Palette()->Entry(QLatin1String(swatch.name));
         ASSERT_NE(entry, nullptr) << swatch.name;

@@ -2,6 +2,7 @@
 #include "dialogs/GradientPatternCbo.h"
 #include "dialogs/PageSlider.h"
 #include "dialogs/PropShape.h"
+#include "dialogs/ShadowDlg.h"
 #include "dialogs/StepSpinBox.h"
 #include "elements/FreehandLine.h"
 #include "elements/KvImage.h"
@@ -11,8 +12,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 
@@ -248,4 +251,25 @@ TEST_F(StylePage, ThePatternPreviewsTakeTheLoadedColours)
     EXPECT_EQ(chooser->PatternColor(), 0xFF445566u);
     PickColor(Control<CColorButton>("patternColor"), "Black");
     EXPECT_EQ(chooser->PatternColor(), 0xFF000000u);
+}
+
+TEST_F(StylePage, TheShadowDialogOpensFromThePageAndItsOkAppliesThenGoesToAllObjects)
+{
+    const ModalDialog<ShadowSettings>::Runner previous =
+        ModalDialog<ShadowSettings>::Install(&CShadowDlg::Run);
+    QTimer::singleShot(0, [] {
+        auto* shown = qobject_cast<CShadowDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("transparencyValue"))->text(),
+                  QStringLiteral("(127)"));
+        PressKey(shown->findChild<CStepSpinBox*>(QStringLiteral("horizontalDepth")), Qt::Key_Up);
+        Click(shown->findChild<QCheckBox*>(QStringLiteral("applyToAll")));
+        Click(shown->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    Click(Control<QPushButton>("shadowSettings"));
+    ModalDialog<ShadowSettings>::Install(previous);
+    EXPECT_EQ(view.messages, (std::vector<std::string>{"apply 0", "shadow to all"}));
+    EXPECT_EQ(rectangle.shadowDx, 4);
+    ASSERT_EQ(view.shadowsToAll.size(), 1u);
+    EXPECT_EQ(view.shadowsToAll[0].shadowDx, 4);
 }
