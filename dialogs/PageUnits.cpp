@@ -92,6 +92,16 @@ QString PageUnits::FilterIntegerText(const QString& text)
     return KeepCharacters(text, QLatin1StringView("0123456789-"));
 }
 
+double PageUnits::TakePosition(QString& text)
+{
+    text = FilterDecimalText(text);
+    const double shown = LeadingNumber(text);
+    if (IsPositionInRange(shown))
+        return shown;
+    text = QStringLiteral("0");
+    return 0.0;
+}
+
 double PageUnits::LeadingNumber(const QString& text)
 {
     const QByteArray bytes = text.trimmed().toLatin1();

@@ -37,6 +37,10 @@ bool IsSizeInRange(double shown);
 QString FilterDecimalText(const QString& text);
 QString FilterIntegerText(const QString& text);
 
+// A position edit's text as it is left: filtered, and "0" when its number is out of range. Returns
+// the number the text now holds.
+double TakePosition(QString& text);
+
 // The number at the start of the text, 0 when there is none.
 double LeadingNumber(const QString& text);
 // The whole number at the start of the text, 0 when there is none or it does not fit.

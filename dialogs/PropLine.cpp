@@ -38,12 +38,9 @@ CPropLine::CPropLine(CModelessPropSheet* sheet)
     auto* features = new QGroupBox(QStringLiteral("Line Features"), this);
     colorButton = new CColorButton(QStringLiteral("Line color:"), features);
     colorButton->setObjectName(QStringLiteral("lineColor"));
-    widthSpin = new CStepSpinBox(features);
+    widthSpin = new CStepSpinBox(thinnestLine, widestLine, features);
     widthSpin->setObjectName(QStringLiteral("lineWidth"));
-    widthSpin->setRange(thinnestLine, widestLine);
-    dashStyle = new QComboBox(features);
-    dashStyle->setObjectName(QStringLiteral("dashStyle"));
-    DashStyles::Fill(*dashStyle);
+    dashStyle = DashStyles::MakeCombo(features);
     auto* featuresLayout = new QFormLayout(features);
     featuresLayout->addRow(colorButton);
     featuresLayout->addRow(QStringLiteral("Line width:"), widthSpin);
@@ -76,25 +73,18 @@ CPropLine::CPropLine(CModelessPropSheet* sheet)
 
     lockBox = new QCheckBox(QStringLiteral("Lock shape"), this);
     lockBox->setObjectName(QStringLiteral("lock"));
-    showShadowBox = new QCheckBox(QStringLiteral("Show Shadow"), this);
-    showShadowBox->setObjectName(QStringLiteral("showShadow"));
-    shadowButton = new QPushButton(QStringLiteral("..."), this);
-    shadowButton->setObjectName(QStringLiteral("shadowSettings"));
-    shadowButton->setAccessibleName(QStringLiteral("Shadow Settings..."));
-    shadowButton->setMaximumWidth(32);
-    auto* shadowRow = new QHBoxLayout;
-    shadowRow->addWidget(showShadowBox, 1);
-    shadowRow->addWidget(shadowButton);
+    const ShadowControls shadow = MakeShadowControls(this);
+    showShadowBox = shadow.showShadow;
+    shadowButton = shadow.settings;
     transparency = new CTransparencySlider(this);
-    applyButton = new QPushButton(QStringLiteral("Apply"), this);
-    applyButton->setObjectName(QStringLiteral("apply"));
+    applyButton = MakeApplyButton();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(features);
     layout->addWidget(type);
     layout->addWidget(positionGroup);
     layout->addWidget(lockBox);
-    layout->addLayout(shadowRow);
+    layout->addLayout(shadow.row);
     layout->addWidget(transparency);
     layout->addWidget(applyButton, 0, Qt::AlignRight);
     layout->addStretch(1);
@@ -138,8 +128,7 @@ void CPropLine::LoadControls()
     widthSpin->setValue(values.width);
     showShadowBox->setChecked(values.shadow.shadowOn != 0);
     lockBox->setChecked(values.lock != 0);
-    dashStyle->setCurrentIndex(
-        values.dashStyle >= 0 && values.dashStyle < DashStyles::count ? values.dashStyle : -1);
+    DashStyles::Show(*dashStyle, values.dashStyle);
     colorButton->SetColor(ArgbToColorRef(values.color));
     if (QAbstractButton* radio = directions->button(values.direction)) {
         radio->setChecked(true);
@@ -207,12 +196,8 @@ bool CPropLine::CheckLineRect() const
 void CPropLine::OnEdgeLeft(Edge edge)
 {
     CPageEdit* edit = edges[edge];
-    QString text = PageUnits::FilterDecimalText(edit->text());
-    double shown = PageUnits::LeadingNumber(text);
-    if (!PageUnits::IsPositionInRange(shown)) {
-        text = QStringLiteral("0");
-        shown = 0.0;
-    }
+    QString text = edit->text();
+    double shown = PageUnits::TakePosition(text);
     // Shown before the check, which may take the focus away with its message.
     edit->ShowText(text);
     if (!CheckLineRect()) {

@@ -44,12 +44,9 @@ CPropShape::CPropShape(CModelessPropSheet* sheet)
     auto* border = new QGroupBox(QStringLiteral("Border Properties"), this);
     borderColor = MakeColorButton(QStringLiteral("Border color:"), "borderColor", defaultBorderColor,
                                   borderCookie, border);
-    borderWidth = new CStepSpinBox(border);
+    borderWidth = new CStepSpinBox(0, widestBorder, border);
     borderWidth->setObjectName(QStringLiteral("borderWidth"));
-    borderWidth->setRange(0, widestBorder);
-    dashStyle = new QComboBox(border);
-    dashStyle->setObjectName(QStringLiteral("dashStyle"));
-    DashStyles::Fill(*dashStyle);
+    dashStyle = DashStyles::MakeCombo(border);
     auto* borderLayout = new QFormLayout(border);
     borderLayout->addRow(borderColor);
     borderLayout->addRow(QStringLiteral("Border width:"), borderWidth);
@@ -66,26 +63,19 @@ CPropShape::CPropShape(CModelessPropSheet* sheet)
     aspectLabel->setObjectName(QStringLiteral("aspectLabel"));
     noFillBox = new QCheckBox(fill);
     noFillBox->setObjectName(QStringLiteral("noFill"));
-    showShadowBox = new QCheckBox(fill);
-    showShadowBox->setObjectName(QStringLiteral("showShadow"));
-    shadowButton = new QPushButton(QStringLiteral("..."), fill);
-    shadowButton->setObjectName(QStringLiteral("shadowSettings"));
-    shadowButton->setAccessibleName(QStringLiteral("Shadow Settings..."));
-    shadowButton->setMaximumWidth(32);
-    auto* shadowRow = new QHBoxLayout;
-    shadowRow->addWidget(showShadowBox, 1);
-    shadowRow->addWidget(shadowButton);
+    const ShadowControls shadow = MakeShadowControls(fill);
+    showShadowBox = shadow.showShadow;
+    shadowButton = shadow.settings;
     auto* fillLayout = new QFormLayout(fill);
     fillLayout->addRow(fillColor);
     fillLayout->addRow(patternColor);
     fillLayout->addRow(QStringLiteral("Fill Pattern:"), fillPattern);
     fillLayout->addRow(aspectLabel);
     fillLayout->addRow(noFillBox);
-    fillLayout->addRow(shadowRow);
+    fillLayout->addRow(shadow.row);
 
     transparency = new CTransparencySlider(this);
-    applyButton = new QPushButton(QStringLiteral("Apply"), this);
-    applyButton->setObjectName(QStringLiteral("apply"));
+    applyButton = MakeApplyButton();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(border);
@@ -130,8 +120,7 @@ void CPropShape::LoadControls()
     borderWidth->setValue(values.penWidth);
     noFillBox->setChecked(values.noFill != 0);
     showShadowBox->setChecked(values.shadow.shadowOn != 0);
-    dashStyle->setCurrentIndex(
-        values.dashStyle >= 0 && values.dashStyle < DashStyles::count ? values.dashStyle : -1);
+    DashStyles::Show(*dashStyle, values.dashStyle);
     fillPattern->ExchangePattern(false, values.fillPattern);
     fillPattern->SetPreviewColors(values.fillColor, values.patternColor);
     borderColor->SetColor(ArgbToColorRef(values.lineColor));

@@ -79,8 +79,7 @@ CPropShapeGeneral::CPropShapeGeneral(CModelessPropSheet* sheet)
     lockBox->setObjectName(QStringLiteral("lock"));
     actualSize = new QLabel(this);
     actualSize->setObjectName(QStringLiteral("actualSize"));
-    applyButton = new QPushButton(QStringLiteral("Apply"), this);
-    applyButton->setObjectName(QStringLiteral("apply"));
+    applyButton = MakeApplyButton();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(geometryGroup);
@@ -148,12 +147,8 @@ void CPropShapeGeneral::UpdateLockState()
 
 void CPropShapeGeneral::OnPositionLeft(CPageEdit* edit, std::int32_t& value)
 {
-    QString text = PageUnits::FilterDecimalText(edit->text());
-    double shown = PageUnits::LeadingNumber(text);
-    if (!PageUnits::IsPositionInRange(shown)) {
-        text = QStringLiteral("0");
-        shown = 0.0;
-    }
+    QString text = edit->text();
+    const double shown = PageUnits::TakePosition(text);
     edit->ShowText(text);
     value = PageUnits::PositionValue(shown);
     ApplyPage();

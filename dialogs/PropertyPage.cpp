@@ -7,6 +7,14 @@
 #include "view/ActiveCardView.h"
 #include "view/ViewMessages.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+constexpr int shadowButtonWidth = 32;
+} // namespace
+
 CPropertyPage::CPropertyPage(const QString& caption, CModelessPropSheet* sheet)
     : QWidget(sheet)
     , caption(caption)
@@ -46,6 +54,27 @@ void CPropertyPage::ApplyPage(int wParam)
     } catch (...) {
         LogCaughtException("Applying a property page");
     }
+}
+
+QPushButton* CPropertyPage::MakeApplyButton()
+{
+    auto* button = new QPushButton(QStringLiteral("Apply"), this);
+    button->setObjectName(QStringLiteral("apply"));
+    return button;
+}
+
+CPropertyPage::ShadowControls CPropertyPage::MakeShadowControls(QWidget* parent)
+{
+    auto* box = new QCheckBox(QStringLiteral("Show Shadow"), parent);
+    box->setObjectName(QStringLiteral("showShadow"));
+    auto* settings = new QPushButton(QStringLiteral("..."), parent);
+    settings->setObjectName(QStringLiteral("shadowSettings"));
+    settings->setAccessibleName(QStringLiteral("Shadow Settings..."));
+    settings->setMaximumWidth(shadowButtonWidth);
+    auto* row = new QHBoxLayout;
+    row->addWidget(box, 1);
+    row->addWidget(settings);
+    return {box, settings, row};
 }
 
 void CPropertyPage::EditShadow(ShadowParams& params)

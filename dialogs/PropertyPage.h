@@ -7,6 +7,9 @@
 
 struct ShadowParams;
 class CModelessPropSheet;
+class QCheckBox;
+class QHBoxLayout;
+class QPushButton;
 
 // A page of the properties sheet. A page never touches an element: it keeps its own copy of the
 // values it shows (its page values, in the element's own units), which the sheet loads from the
@@ -71,6 +74,18 @@ protected:
                 handler();
         });
     }
+
+    // The "Apply" button at the foot of a page.
+    QPushButton* MakeApplyButton();
+
+    // "Show Shadow" and the "..." button that opens the shadow dialog, side by side.
+    struct ShadowControls
+    {
+        QCheckBox* showShadow;
+        QPushButton* settings;
+        QHBoxLayout* row;
+    };
+    static ShadowControls MakeShadowControls(QWidget* parent);
 
     // The shadow dialog on a copy of params. On OK the copy comes back, the page applies, and, when
     // the dialog's values are for every object, the active view gives them to every element.

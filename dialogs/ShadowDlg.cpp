@@ -25,8 +25,8 @@ CShadowDlg::CShadowDlg(const ShadowSettings& settings, QWidget* parent)
     , ShadowSettings(settings)
     , colorButton(new CColorButton(QStringLiteral("Shadow Color:"), this))
     , transparency(new CTransparencySlider(this))
-    , horizontalDepth(new CStepSpinBox(this))
-    , verticalDepth(new CStepSpinBox(this))
+    , horizontalDepth(new CStepSpinBox(-largestDepth, largestDepth, this))
+    , verticalDepth(new CStepSpinBox(-largestDepth, largestDepth, this))
     , preview(new CShadowPreview(this))
     , applyToAllBox(new QCheckBox(QStringLiteral("Apply this to all objects"), this))
 {
@@ -39,8 +39,6 @@ CShadowDlg::CShadowDlg(const ShadowSettings& settings, QWidget* parent)
     colorButton->SetColor(params.shadowColor);
     transparency->ShowOpacity(params.shadowAlpha);
     openedPosition = transparency->Position();
-    for (CStepSpinBox* depth : {horizontalDepth, verticalDepth})
-        depth->setRange(-largestDepth, largestDepth);
     horizontalDepth->setObjectName(QStringLiteral("horizontalDepth"));
     verticalDepth->setObjectName(QStringLiteral("verticalDepth"));
     horizontalDepth->setValue(params.shadowDx);

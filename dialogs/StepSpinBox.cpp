@@ -2,9 +2,10 @@
 
 #include <QLineEdit>
 
-CStepSpinBox::CStepSpinBox(QWidget* parent)
+CStepSpinBox::CStepSpinBox(int minimum, int maximum, QWidget* parent)
     : QSpinBox(parent)
 {
+    setRange(minimum, maximum);
     // Only the arrows change the number; typing is not offered.
     lineEdit()->setReadOnly(true);
 }

@@ -9,7 +9,7 @@ class CStepSpinBox : public QSpinBox
     Q_OBJECT
 
 public:
-    explicit CStepSpinBox(QWidget* parent = nullptr);
+    CStepSpinBox(int minimum, int maximum, QWidget* parent = nullptr);
 
     void stepBy(int steps) override;
 
