@@ -1,5 +1,9 @@
 #include "app/PlaketsApp.h"
 #include "dialogs/PropertyDialogs.h"
+#include "dialogs/SpellCheckDlg.h"
+#include "framework/ModalDialog.h"
+#include "view/PDFOptionsDlg.h"
+#include "view/PrintingDialogs.h"
 #include "view/WidgetFileDialog.h"
 #include "view/WidgetMessageBox.h"
 
@@ -18,6 +22,9 @@ int main(int argc, char* argv[])
     CWidgetFileDialog fileDialog;
     IMessageBox::Install(&messageBox);
     IFileDialog::Install(&fileDialog);
+    ModalDialog<ExportOptions>::Install(&CPDFOptionsDlg::RunModal);
+    ModalDialog<SpellCheckChoice>::Install(&CSpellCheckDlg::RunModal);
+    InstallPrintingDialogs();
     InstallPropertyDialogs();
 
     CPlaketsApp app;
