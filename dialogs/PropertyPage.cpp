@@ -7,19 +7,52 @@
 #include "view/ActiveCardView.h"
 #include "view/ViewMessages.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace {
+
 constexpr int shadowButtonWidth = 32;
+
+// Assistive tools reach the controls of the pages on screen only: the sheet keeps every page, and
+// a hidden page's buttons must not be found and pressed in place of the visible ones.
+class PageAccessible : public QAccessibleWidget
+{
+public:
+    explicit PageAccessible(QWidget* page)
+        : QAccessibleWidget(page, QAccessible::PropertyPage)
+    {}
+
+    int childCount() const override { return widget()->isVisible() ? QAccessibleWidget::childCount() : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return widget()->isVisible() ? QAccessibleWidget::child(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return widget()->isVisible() ? QAccessibleWidget::indexOfChild(child) : -1;
+    }
+};
+
+QAccessibleInterface* PageInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CPropertyPage") && object && object->isWidgetType())
+        return new PageAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 CPropertyPage::CPropertyPage(const QString& caption, CModelessPropSheet* sheet)
     : QWidget(sheet)
     , caption(caption)
     , sheet(sheet)
-{}
+{
+    static const bool accessible = (QAccessible::installFactory(PageInterface), true);
+    Q_UNUSED(accessible);
+}
 
 bool CPropertyPage::Muted() const
 {

@@ -16,6 +16,7 @@
 #include "view/Label.h"
 #include "view/PlaketsView.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QLabel>
@@ -224,4 +225,19 @@ TEST(PropertyPage, APageOutsideTheSheetAppliesNothing)
     Click(page.findChild<QCheckBox*>(QStringLiteral("lock")));
     ASSERT_TRUE(page.findChild<QCheckBox*>(QStringLiteral("lock"))->isChecked());
     EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(SheetTest, AssistiveToolsReachTheControlsOfTheShownPageOnly)
+{
+    const CRectangle rectangle(Point(60, 60), Point(160, 110));
+    Show(*sheet, &rectangle);
+    const auto children = [](QWidget& page) {
+        return QAccessible::queryAccessibleInterface(&page)->childCount();
+    };
+    EXPECT_GT(children(sheet->StylePage()), 0);
+    EXPECT_EQ(children(sheet->SizePosPage()), 0);
+    EXPECT_EQ(children(sheet->LinePage()), 0);
+    sheet->Tabs()->setCurrentWidget(&sheet->SizePosPage());
+    EXPECT_EQ(children(sheet->StylePage()), 0);
+    EXPECT_GT(children(sheet->SizePosPage()), 0);
 }
