@@ -95,8 +95,11 @@ CMainFrame::CMainFrame(CommandTarget* application)
 
 CMainFrame::~CMainFrame()
 {
-    // Closing the document windows activates the others in turn; the frame is past reacting.
+    // Closing the document windows activates the others in turn; the frame is past reacting, and
+    // the closing views need not rebuild the pages of a sheet that goes with the frame.
     disconnect(mdiArea, nullptr, this, nullptr);
+    if (&IPropertiesSheet::Current() == propertiesPane->Sheet())
+        IPropertiesSheet::Install(nullptr);
     ActiveCardView::Install({});
     qApp->removeEventFilter(this);
     progress.reset();
