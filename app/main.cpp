@@ -1,5 +1,5 @@
 #include "app/PlaketsApp.h"
-#include "view/WidgetFileDialog.h"
+#include "app/ProgramDialogs.h"
 #include "view/WidgetMessageBox.h"
 
 #include <QApplication>
@@ -14,18 +14,17 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
 
     CWidgetMessageBox messageBox;
-    CWidgetFileDialog fileDialog;
     IMessageBox::Install(&messageBox);
-    IFileDialog::Install(&fileDialog);
+    CProgramDialogs dialogs;
 
     CPlaketsApp app;
+    app.SetStartupDialogs(&dialogs);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     if (!app.InitInstance(arguments))
         return 1;
     const int result = QApplication::exec();
     const int exitResult = app.ExitInstance();
-    IFileDialog::Install(nullptr);
     IMessageBox::Install(nullptr);
     return result != 0 ? result : exitResult;
 }
