@@ -171,7 +171,8 @@ void CNewCardWizard::DoDataExchange(bool save)
 void CNewCardWizard::OnInitDialog()
 {
     DoDataExchange(false);
-    programFolder = AppFolders::ProgramFolder();
+    if (programFolder.isEmpty())
+        programFolder = AppFolders::ProgramFolder();
 
     widthField->setEnabled(false);
     heightField->setEnabled(false);

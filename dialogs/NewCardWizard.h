@@ -54,6 +54,8 @@ public:
     void OnBnClickedOk();
 
     std::vector<CardSizeEntry> cardSizes;
+    // Where the Templates and Backgrounds folders lie: the running program's folder unless the
+    // caller names another before the dialog opens.
     QString programFolder;
     QImage previewBitmap;
     int previewWidth = 0;

@@ -56,8 +56,9 @@ IFileDialog::Result CWidgetFileDialog::RunDialog(QFileDialog& dialog, const Requ
     // The descriptions already name their files ("Business Card Files (*.qlf,*.abc)"): the list
     // shows them as they are, and the patterns Qt filters by stay out of sight.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const std::vector<FileFilter> filters = FileFilter::Parse(request.filter);
     QStringList nameFilters;
-    for (const FileFilter& filter : FileFilter::Parse(request.filter))
+    for (const FileFilter& filter : filters)
         nameFilters.append(filter.QtNameFilter());
     dialog.setNameFilters(nameFilters);
     if (request.filterIndex >= 1 && request.filterIndex <= nameFilters.size())
@@ -67,6 +68,13 @@ IFileDialog::Result CWidgetFileDialog::RunDialog(QFileDialog& dialog, const Requ
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return result;
     result.path = dialog.selectedFiles().first();
-    result.filterIndex = static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
+    // With the patterns hidden, the dialog may name the filter chosen by its description alone.
+    const QString chosen = dialog.selectedNameFilter();
+    for (std::size_t index = 0; index < filters.size(); ++index) {
+        if (chosen == nameFilters[qsizetype(index)] || chosen == filters[index].description.simplified()) {
+            result.filterIndex = int(index) + 1;
+            break;
+        }
+    }
     return result;
 }
