@@ -1,7 +1,7 @@
 #include "dialogs/BmpDialog.h"
+
 #include "dialogs/PicturePreviewBox.h"
 #include "dialogs/ProgramFileDialog.h"
-
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>

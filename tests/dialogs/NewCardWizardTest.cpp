@@ -55,8 +55,8 @@ protected:
         rectangle->side = 1;
         rectangle->fillColor = templateRed;
         document.elements.push_back(std::move(rectangle));
-        document.LoadOrSaveTemplate(Folder(QStringLiteral("Templates")) + QLatin1Char('/') + fileName, QString(),
-                                    false);
+        document.LoadOrSaveTemplate(Folder(QStringLiteral("Templates")) + QLatin1Char('/') + fileName,
+                                    QString(), false);
     }
 
     void WriteFile(const QString& path, const QByteArray& bytes) const
@@ -242,8 +242,12 @@ TEST_F(NewCardWizard, FitPreviewShrinksTheWidthFirstThenTheHeight)
         QSize fitted;
     };
     const Case cases[] = {
-        {{400, 400}, {250, 250}}, {{400, 160}, {250, 100}}, {{280, 160}, {250, 142}},
-        {{160, 280}, {142, 250}}, {{100, 50}, {100, 50}},   {{250, 250}, {250, 250}},
+        {{400, 400}, {250, 250}},
+        {{400, 160}, {250, 100}},
+        {{280, 160}, {250, 142}},
+        {{160, 280}, {142, 250}},
+        {{100, 50}, {100, 50}},
+        {{250, 250}, {250, 250}},
         // The width first: the height it leaves may still need shrinking.
         {{500, 1000}, {125, 250}},
         {{300, 1000}, {75, 250}},
@@ -280,11 +284,11 @@ TEST_F(NewCardWizard, OkTakesTheSizeInInchesAndSetsTheDisplayUnit)
     struct Case
     {
         const char* what;
-        int row;                        // a standard size, or -1 for "Other:"
-        const char* width;              // typed, for "Other:"
+        int row;           // a standard size, or -1 for "Other:"
+        const char* width; // typed, for "Other:"
         const char* height;
         const char* unit;
-        float cardWidth;                // 0: refused
+        float cardWidth; // 0: refused
         float cardHeight;
         int unitType;
     };
@@ -362,7 +366,8 @@ TEST_F(NewCardWizard, AUnitThatCannotBeStoredIsReported)
     dialog.OnBnClickedOk();
     ASSERT_EQ(messages.Calls().size(), 2u); // no templates, then the failed write
     EXPECT_EQ(messages.Calls()[1].icon, IMessageBox::Icon::warning);
-    EXPECT_TRUE(messages.Texts()[1].starts_with("The display unit could not be saved in the settings file:\n"))
+    EXPECT_TRUE(
+        messages.Texts()[1].starts_with("The display unit could not be saved in the settings file:\n"))
         << messages.Texts()[1];
     // The size still stands and the unit holds for this run.
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -1,6 +1,6 @@
 #include "dialogs/OptionsGeneral.h"
-#include "dialogs/OptionsSheet.h"
 
+#include "dialogs/OptionsSheet.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QCheckBox>
@@ -47,7 +47,8 @@ TEST(OptionsGeneral, TheGridSizeListFindsTheFirstEntryBeginningWithTheText)
         int entry;
     };
     // The search starts at the second entry and comes round to the first.
-    const Case cases[] = {{"40", 2}, {"10", 4}, {"12", 0}, {"1", 4}, {"100", 4}, {"7", -1}, {"400", -1}, {"2", 1}};
+    const Case cases[] = {{"40", 2},  {"10", 4}, {"12", 0},   {"1", 4},
+                          {"100", 4}, {"7", -1}, {"400", -1}, {"2", 1}};
     for (const Case& c : cases)
         EXPECT_EQ(COptionsGeneral::FindGridSize(QLatin1String(c.text)), c.entry) << c.text;
 }
