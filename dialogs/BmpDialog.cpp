@@ -47,7 +47,8 @@ CBmpDialog::CBmpDialog(QWidget* parent)
         grid->addWidget(pane, grid->rowCount(), 0, 1, grid->columnCount(), Qt::AlignLeft);
 
     showPreviewBox->setChecked(showPreview);
-    connect(showPreviewBox, &QCheckBox::clicked, this, &CBmpDialog::OnShowPreviewClicked);
+    // Toggled rather than clicked: a screen reader's press toggles a check box.
+    connect(showPreviewBox, &QCheckBox::toggled, this, &CBmpDialog::OnShowPreviewClicked);
     connect(this, &QFileDialog::currentChanged, this, &CBmpDialog::OnSelectionChanged);
 }
 

@@ -41,6 +41,8 @@ constexpr int uprightRow = 13;
 // The card that a template without a readable size counts as.
 constexpr int defaultWidth = 350;
 constexpr int defaultHeight = 200;
+// Pixels between the top of the box's frame and the preview.
+constexpr int previewTop = 4;
 
 // The folder beside the program whatever the case of its name, so that the spellings
 // "BackGrounds" and "Backgrounds" find the same folder; the name as given when there is none.
@@ -95,7 +97,8 @@ CNewCardWizard::CNewCardWizard(QWidget* parent)
     : CDialog(parent)
 {
     setWindowTitle(QStringLiteral("Business Card Templates"));
-    setFixedSize(DialogUnits(*this, 386, 311));
+    // Only as tall as the controls need.
+    setFixedSize(DialogUnits(*this, 386, 256));
 
     AddControl<QLabel>(*this, "templateCaption", 7, 4, 91, 10, QStringLiteral("Select a Card template"));
     templateList = AddControl<QListWidget>(*this, "templateList", 7, 18, 108, 107);
@@ -106,9 +109,14 @@ CNewCardWizard::CNewCardWizard(QWidget* parent)
     backgroundList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     previewBox = AddControl<QGroupBox>(*this, "previewBox", 206, 0, 175, 168, QStringLiteral("Preview"));
     previewBox->installEventFilter(this);
-    sizeLabel = AddControl<QLabel>(*this, "sizeLabel", 311, 131, 61, 25, QStringLiteral("Size ="));
-    sizeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    sizeLabel->setWordWrap(true);
+    // Below the largest preview, so that an upright card does not run into it; the box grows to
+    // hold both where the font is small.
+    sizeLabel = AddControl<QLabel>(*this, "sizeLabel", 210, 152, 167, 10, QStringLiteral("Size ="));
+    sizeLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const int labelTop = previewBox->y() + previewBox->contentsRect().top() + previewTop + previewLimit + 4;
+    sizeLabel->move(sizeLabel->x(), std::max(sizeLabel->y(), labelTop));
+    previewBox->resize(previewBox->width(),
+                       std::max(previewBox->height(), sizeLabel->geometry().bottom() + 6 - previewBox->y()));
     blankBox =
         AddControl<QCheckBox>(*this, "blankDocument", 25, 133, 71, 10, QStringLiteral("Blank Document"));
 
@@ -145,8 +153,15 @@ CNewCardWizard::CNewCardWizard(QWidget* parent)
     connect(templateList, &QListWidget::currentRowChanged, this, &CNewCardWizard::OnLbnSelchangeTemplate);
     connect(backgroundList, &QListWidget::currentRowChanged, this, &CNewCardWizard::OnLbnSelchangeBackground);
     connect(sizeList, &QComboBox::activated, this, &CNewCardWizard::OnCbnSelchangeSize);
-    connect(standardSizes, &QRadioButton::clicked, this, &CNewCardWizard::OnBnClickedStandardSizes);
-    connect(otherSize, &QRadioButton::clicked, this, &CNewCardWizard::OnBnClickedOther);
+    // Toggled rather than clicked: a screen reader's press toggles a radio button.
+    connect(standardSizes, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OnBnClickedStandardSizes();
+    });
+    connect(otherSize, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OnBnClickedOther();
+    });
     connect(ok, &QPushButton::clicked, this, &CNewCardWizard::OnBnClickedOk);
     connect(cancel, &QPushButton::clicked, this, &CNewCardWizard::reject);
 }
@@ -161,7 +176,7 @@ void CNewCardWizard::DoDataExchange(bool save)
         twoSided = twoSidedBox->isChecked() ? 1 : 0;
         return;
     }
-    (sizeMode == otherMode ? otherSize : standardSizes)->setChecked(true);
+    CheckSizeMode(sizeMode == otherMode ? otherMode : standardMode);
     blankBox->setChecked(blankDocument != 0);
     twoSidedBox->setChecked(twoSided != 0);
 }
@@ -294,11 +309,11 @@ void CNewCardWizard::MatchSizeList()
     const bool upright = templateWidth == 200 && templateHeight == 350;
     if (lying || upright) {
         sizeList->setCurrentIndex(lying ? lyingRow : uprightRow);
-        standardSizes->setChecked(true);
+        CheckSizeMode(standardMode);
         OnBnClickedStandardSizes();
         return;
     }
-    otherSize->setChecked(true);
+    CheckSizeMode(otherMode);
     OnBnClickedOther();
     widthField->setText(SizeText(float(templateWidth / 100.0), 0));
     heightField->setText(SizeText(float(templateHeight / 100.0), 0));
@@ -327,6 +342,13 @@ void CNewCardWizard::OnBnClickedOther()
     heightField->setEnabled(true);
     unitList->setEnabled(true);
     unitNote->setText(QStringLiteral("[1 inch=2.54 cm]"));
+}
+
+void CNewCardWizard::CheckSizeMode(int mode)
+{
+    const QSignalBlocker standardBlocker(standardSizes);
+    const QSignalBlocker otherBlocker(otherSize);
+    (mode == otherMode ? otherSize : standardSizes)->setChecked(true);
 }
 
 bool CNewCardWizard::StandardSizeChosen() const
@@ -371,13 +393,16 @@ bool CNewCardWizard::eventFilter(QObject* watched, QEvent* event)
     return CDialog::eventFilter(watched, event);
 }
 
-// The preview lies on the "Preview" box itself, below its caption, framed in black.
+// The preview lies on the "Preview" box itself, framed in black, inside the box's frame below its
+// caption (where this style draws the caption above the frame) and centred across it.
 void CNewCardWizard::PaintPreview()
 {
     if (previewBitmap.isNull() || previewWidth <= 0 || previewHeight <= 0)
         return;
     QPainter painter(previewBox);
-    const QRect place(8, 15, previewWidth, previewHeight);
+    const QRect inside = previewBox->contentsRect();
+    const QRect place(inside.left() + (inside.width() - previewWidth) / 2, inside.top() + previewTop,
+                      previewWidth, previewHeight);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(place, previewBitmap);
     painter.setPen(QPen(Qt::black, 1));

@@ -67,6 +67,8 @@ protected:
 
 private:
     void DoDataExchange(bool save);
+    // Checks a radio button of the size mode without running its handler.
+    void CheckSizeMode(int mode);
     void FillTemplateList();
     void FillBackgroundList();
     void MatchSizeList();

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -71,8 +72,9 @@ COptionsGeneral::COptionsGeneral(QWidget* parent)
     background.raise();
     grid.raise();
 
-    connect(displayGrid, &QCheckBox::clicked, this, &COptionsGeneral::OnBnClickedDisplayGrid);
-    connect(showTipBox, &QCheckBox::clicked, this, &COptionsGeneral::OnBnClickedShowTip);
+    // Toggled rather than clicked: a screen reader's press toggles a check box.
+    connect(displayGrid, &QCheckBox::toggled, this, &COptionsGeneral::OnBnClickedDisplayGrid);
+    connect(showTipBox, &QCheckBox::toggled, this, &COptionsGeneral::OnBnClickedShowTip);
 }
 
 int COptionsGeneral::FindGridSize(const QString& text)
@@ -102,6 +104,7 @@ void COptionsGeneral::DoDataExchange(bool save)
     }
     backgroundColorCombo.LoadColor(backgroundColor);
     gridColorCombo.LoadColor(gridColor);
+    const QSignalBlocker blocker(displayGrid);
     displayGrid->setChecked(showGrid != 0);
     innerBorderBox->setChecked(innerBorder != 0);
     gridTypes->button(gridStyle == 1 ? 1 : 0)->setChecked(true);
@@ -117,6 +120,7 @@ void COptionsGeneral::OnInitDialog()
     gridSizeList->setCurrentIndex(FindGridSize(gridSize));
     OnBnClickedDisplayGrid();
     showTip = Settings().GetInt(Settings::options, QStringLiteral("ShowTip"), 1);
+    const QSignalBlocker blocker(showTipBox);
     showTipBox->setChecked(showTip != 0);
 }
 

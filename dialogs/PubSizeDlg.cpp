@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -51,18 +52,28 @@ CPubSizeDlg::CPubSizeDlg(QWidget* parent)
     modes = new QButtonGroup(this);
     modes->addButton(interchange, interchangeMode);
     modes->addButton(applyNewSize, newSizeMode);
-    connect(interchange, &QRadioButton::clicked, this, &CPubSizeDlg::OnBnClickedInterchange);
-    connect(applyNewSize, &QRadioButton::clicked, this, &CPubSizeDlg::OnBnClickedApplyNewSize);
+    // Toggled rather than clicked: a screen reader's press toggles a radio button.
+    connect(interchange, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OnBnClickedInterchange();
+    });
+    connect(applyNewSize, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OnBnClickedApplyNewSize();
+    });
     connect(ok, &QPushButton::clicked, this, &CPubSizeDlg::OnBnClickedOk);
     connect(cancel, &QPushButton::clicked, this, &CPubSizeDlg::reject);
 }
 
 void CPubSizeDlg::DoDataExchange(bool save)
 {
-    if (save)
+    if (save) {
         changeMode = modes->checkedId() == newSizeMode ? newSizeMode : interchangeMode;
-    else
-        (changeMode == newSizeMode ? applyNewSize : interchange)->setChecked(true);
+        return;
+    }
+    const QSignalBlocker interchangeBlocker(interchange);
+    const QSignalBlocker newSizeBlocker(applyNewSize);
+    (changeMode == newSizeMode ? applyNewSize : interchange)->setChecked(true);
 }
 
 void CPubSizeDlg::OnInitDialog()

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -47,7 +48,8 @@ CTipOfTheDayDlg::CTipOfTheDayDlg(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &CTipOfTheDayDlg::accept);
     connect(next, &QPushButton::clicked, this, &CTipOfTheDayDlg::OnBnClickedNextTip);
     connect(previous, &QPushButton::clicked, this, &CTipOfTheDayDlg::OnBnClickedPreviousTip);
-    connect(showTipBox, &QCheckBox::clicked, this, &CTipOfTheDayDlg::OnBnClickedShowTip);
+    // Toggled rather than clicked: a screen reader's press toggles a check box.
+    connect(showTipBox, &QCheckBox::toggled, this, &CTipOfTheDayDlg::OnBnClickedShowTip);
 }
 
 void CTipOfTheDayDlg::OnInitDialog()
@@ -55,7 +57,10 @@ void CTipOfTheDayDlg::OnInitDialog()
     currentTip = 0;
     frameLabel->SetBkColor(white).SetText(QStringLiteral(" "));
     tipLabel->SetBkColor(white);
-    showTipBox->setChecked(true);
+    {
+        const QSignalBlocker blocker(showTipBox);
+        showTipBox->setChecked(true);
+    }
     showTip = 1;
     LoadTips(AppFolders::BesideProgram(QStringLiteral("tips.dat")));
     ClassicRandom& random = ClassicRandom::Process();

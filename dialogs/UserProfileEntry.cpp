@@ -20,6 +20,7 @@ using Field = UserProfile::Field;
 
 constexpr int labelGap = 2;
 constexpr int captionHeight = 11;
+constexpr int exampleButtonLeft = 268;
 
 std::string ExampleText(const char* heading, std::initializer_list<const char*> examples)
 {
@@ -45,8 +46,9 @@ CUserProfileEntry::CUserProfileEntry(QWidget* parent)
                           QStringLiteral("  Personal and Company data"));
     AddControl<QGroupBox>(*this, "otherBox", 199, 17, 149, 212, QStringLiteral("Other Data"));
 
-    AddField(UserProfile::Company, "*Company: ", 58, 45, 128, 12);
+    // Made in the order they are seen, which is also the order the Tab key takes.
     AddField(UserProfile::Name, "*Your Name: ", 58, 30, 128, 12);
+    AddField(UserProfile::Company, "*Company: ", 58, 45, 128, 12);
     AddField(UserProfile::Title, "Job Title: ", 58, 59, 128, 12);
     AddField(UserProfile::Address, "*Address: ", 58, 73, 128, 24);
     AddField(UserProfile::City, "*City: ", 58, 99, 128, 12);
@@ -59,17 +61,17 @@ CUserProfileEntry::CUserProfileEntry(QWidget* parent)
     AddField(UserProfile::Fax, "Fax: ", 58, 183, 128, 12);
     AddField(UserProfile::Email, "Email: ", 58, 197, 128, 12);
     AddField(UserProfile::Website, "Website: ", 58, 211, 128, 12);
+    AddField(UserProfile::WhatWeDo, "Summary Info: ", 204, 38, 144, 12);
     AddField(UserProfile::CompanySlogan1, "Company Slogan 1: ", 204, 73, 144, 24);
     AddField(UserProfile::CompanySlogan2, "Company Slogan 2: ", 204, 123, 144, 24);
     AddField(UserProfile::CustomField1, "Custom Text 1: ", 204, 171, 144, 12);
     AddField(UserProfile::CustomField2, "Custom Text 2: ", 204, 207, 144, 12);
-    AddField(UserProfile::WhatWeDo, "Summary Info: ", 204, 38, 144, 12);
 
-    auto* summaryExample =
-        AddControl<QPushButton>(*this, "summaryExample", 268, 25, 41, 12, QStringLiteral("Example"));
+    auto* summaryExample = AddControl<QPushButton>(*this, "summaryExample", exampleButtonLeft, 25, 41, 12,
+                                                   QStringLiteral("Example"));
     summaryExample->setAccessibleName(QStringLiteral("Summary Info Example"));
-    auto* sloganExample =
-        AddControl<QPushButton>(*this, "sloganExample", 268, 60, 41, 12, QStringLiteral("Example"));
+    auto* sloganExample = AddControl<QPushButton>(*this, "sloganExample", exampleButtonLeft, 60, 41, 12,
+                                                  QStringLiteral("Example"));
     sloganExample->setAccessibleName(QStringLiteral("Company Slogan Example"));
     hideBox =
         AddControl<QCheckBox>(*this, "hideProfile", 16, 238, 92, 10, QStringLiteral("Don't show this again"));
@@ -106,7 +108,8 @@ void CUserProfileEntry::AddField(Field field, const char* label, int x, int y, i
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlaceControl(*caption, 114, y, x - 114 - labelGap, 12);
     } else {
-        PlaceControl(*caption, x, y - captionHeight, 60, captionHeight - 1);
+        // Room up to the Example buttons beside the first two.
+        PlaceControl(*caption, x, y - captionHeight, exampleButtonLeft - x - labelGap, captionHeight - 1);
     }
 }
 
