@@ -5,9 +5,11 @@
 #include "elements/LoadImageFile.h"
 #include "view/WidgetFileDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 
 bool CBmpDialog::showPreview = true;
@@ -49,7 +51,15 @@ CBmpDialog::CBmpDialog(QWidget* parent)
     showPreviewBox->setChecked(showPreview);
     // Toggled rather than clicked: a screen reader's press toggles a check box.
     connect(showPreviewBox, &QCheckBox::toggled, this, &CBmpDialog::OnShowPreviewClicked);
-    connect(this, &QFileDialog::currentChanged, this, &CBmpDialog::OnSelectionChanged);
+    // The list's selection, which also follows a file chosen before the folder was read.
+    if (auto* files = findChild<QAbstractItemView*>(QStringLiteral("listView")))
+        connect(files->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            const QStringList chosen = selectedFiles();
+            if (!chosen.isEmpty())
+                OnSelectionChanged(chosen.first());
+        });
+    else
+        connect(this, &QFileDialog::currentChanged, this, &CBmpDialog::OnSelectionChanged);
 }
 
 CBmpDialog::~CBmpDialog() = default;

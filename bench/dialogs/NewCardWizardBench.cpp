@@ -1,5 +1,4 @@
 #include "dialogs/NewCardWizard.h"
-
 #include "framework/RecordingMessageBox.h"
 
 #include <QPixmap>

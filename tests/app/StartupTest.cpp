@@ -109,6 +109,22 @@ TEST(Startup, TheProfilePromptRunsUntilTheProfileIsFilledOrDeclined)
     }
 }
 
+TEST(Startup, ATipDeclinedAtTheFirstStartStaysDeclinedOnceTheFirstCardOpens)
+{
+    QSettings().remove(QStringLiteral("Options"));
+    RecordingStartupDialogs dialogs;
+    dialogs.showTipAgain = false;
+    CPlaketsApp app;
+    app.SetStartupDialogs(&dialogs);
+    ASSERT_TRUE(app.InitInstance({}));
+    // The first card's view writes the view settings it found missing, the tip's answer among them.
+    ASSERT_EQ(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(Option("DisplayGrid").isValid());
+    EXPECT_EQ(Option("ShowTip").toInt(), 0);
+    app.MainFrame()->close();
+    QSettings().remove(QStringLiteral("Options"));
+}
+
 TEST(Startup, EditMyProfileRunsTheProfileDialogWheneverAsked)
 {
     // The command ignores the first-run flags.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -70,6 +71,19 @@ TEST_F(BmpDialog, ShowsTheSelectedPictureWithItsSize)
 
     // Extensions compare in lower case.
     dialog.OnSelectionChanged(Path("PHOTO.JPEG"));
+    EXPECT_EQ(dialog.WidthText(), QStringLiteral("Width: 50 pixels"));
+}
+
+TEST_F(BmpDialog, ChoosingAFileInTheListPreviewsIt)
+{
+    CBmpDialog dialog;
+    dialog.setDirectory(folder.path());
+    dialog.selectFile(Path("logo.png"));
+    // The folder is read in the background; the file is chosen once it has been.
+    QElapsedTimer waited;
+    waited.start();
+    while (dialog.WidthText().isEmpty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(dialog.WidthText(), QStringLiteral("Width: 50 pixels"));
 }
 
