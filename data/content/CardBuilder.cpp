@@ -7,6 +7,41 @@
 #include "elements/Line.h"
 #include "elements/Text.h"
 
+ShapeStyle ShapeStyle::Solid(ARGB colour)
+{
+    ShapeStyle style;
+    style.fill = colour;
+    style.patternColour = colour;
+    return style;
+}
+
+ShapeStyle ShapeStyle::Gradient(int pattern, ARGB fill, ARGB patternColour)
+{
+    ShapeStyle style;
+    style.pattern = pattern;
+    style.fill = fill;
+    style.patternColour = patternColour;
+    return style;
+}
+
+ShapeStyle ShapeStyle::Outline(ARGB colour, int penWidth, int dashStyle)
+{
+    ShapeStyle style;
+    style.pattern = 0;
+    style.line = colour;
+    style.penWidth = penWidth;
+    style.dashStyle = dashStyle;
+    return style;
+}
+
+std::string TextLines(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\r\n") + line;
+    return text;
+}
+
 CardBuilder::CardBuilder(CPlaketsDoc& document, int side)
     : document(document)
     , side(side)

@@ -36,7 +36,15 @@ struct ShapeStyle
     int dashStyle = 0;
     std::uint8_t opacity = 255;
     int rotation = 0;
+
+    static ShapeStyle Solid(ARGB colour);
+    static ShapeStyle Gradient(int pattern, ARGB fill, ARGB patternColour);
+    // Unfilled, outlined only.
+    static ShapeStyle Outline(ARGB colour, int penWidth, int dashStyle = 0);
 };
+
+// The lines as one text, each after the first on a new line.
+std::string TextLines(std::initializer_list<std::string> lines);
 
 // Puts the elements of a shipped card on one side of a document, in card-relative coordinates
 // (the card's corner at 0, 0), each drawn over the ones before.

@@ -163,29 +163,27 @@ void Camera(QPainter& painter)
     painter.drawEllipse(QRectF(78, 34, 8, 8));
 }
 
-void StarBadge(QPainter& painter)
+// A star of that many points between the two radii around the centre, its first point upwards.
+QPainterPath StarPath(int points, double outer, double inner, const QPointF& centre)
 {
-    QPainterPath badge;
-    for (int point = 0; point < 24; ++point) {
-        const double angle = pi * point / 12 - pi / 2;
-        const double radius = point % 2 ? 40 : 47;
-        const QPointF at(50 + radius * std::cos(angle), 50 + radius * std::sin(angle));
-        point == 0 ? badge.moveTo(at) : badge.lineTo(at);
-    }
-    badge.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Shine(QColor(0xFF, 0xD5, 0x4F), QColor(0xF5, 0x7F, 0x17)));
-    painter.drawPath(badge);
     QPainterPath star;
-    for (int point = 0; point < 10; ++point) {
-        const double angle = pi * point / 5 - pi / 2;
-        const double radius = point % 2 ? 11 : 26;
-        const QPointF at(50 + radius * std::cos(angle), 52 + radius * std::sin(angle));
-        point == 0 ? star.moveTo(at) : star.lineTo(at);
+    for (int corner = 0; corner < 2 * points; ++corner) {
+        const double angle = pi * corner / points - pi / 2;
+        const double radius = corner % 2 ? inner : outer;
+        const QPointF at = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        corner == 0 ? star.moveTo(at) : star.lineTo(at);
     }
     star.closeSubpath();
+    return star;
+}
+
+void StarBadge(QPainter& painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Shine(QColor(0xFF, 0xD5, 0x4F), QColor(0xF5, 0x7F, 0x17)));
+    painter.drawPath(StarPath(12, 47, 40, QPointF(50, 50)));
     painter.setBrush(Qt::white);
-    painter.drawPath(star);
+    painter.drawPath(StarPath(5, 26, 11, QPointF(50, 52)));
 }
 
 } // namespace

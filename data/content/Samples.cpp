@@ -41,32 +41,6 @@ QImage Backdrop(const QString& fileName)
     return FindPicture(pictures, fileName).scaled(700, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-ShapeStyle Solid(ARGB colour)
-{
-    ShapeStyle style;
-    style.fill = colour;
-    style.patternColour = colour;
-    return style;
-}
-
-ShapeStyle Outline(ARGB colour, int penWidth, int dashStyle = 0)
-{
-    ShapeStyle style;
-    style.pattern = 0;
-    style.line = colour;
-    style.penWidth = penWidth;
-    style.dashStyle = dashStyle;
-    return style;
-}
-
-std::string Join(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += (text.empty() ? "" : "\r\n") + line;
-    return text;
-}
-
 // The business a sample card belongs to, as its owner would have entered it.
 void FillProfile(CPlaketsDoc& document,
                  std::initializer_list<std::pair<UserProfile::Field, const char*>> values)
@@ -86,8 +60,8 @@ void HarborBakery(CPlaketsDoc& document)
     constexpr ARGB brown = 0xFF6B3E26;
     constexpr ARGB orange = 0xFFF4A236;
     CardBuilder front(document, 1);
-    front.Add<CRectangle>(0, 0, 350, 200, Solid(cream));
-    auto& sun = front.Add<CShapeSun>(28, 30, 82, 84, Solid(orange));
+    front.Add<CRectangle>(0, 0, 350, 200, ShapeStyle::Solid(cream));
+    auto& sun = front.Add<CShapeSun>(28, 30, 82, 84, ShapeStyle::Solid(orange));
     sun.lineColor = 0xFFD9822B;
     sun.penWidth = 1;
     front.Text(100, 28, 335, 56, P::company, {"Georgia", 15, true, false, brown});
@@ -95,37 +69,38 @@ void HarborBakery(CPlaketsDoc& document)
     front.Line(100, 80, 335, 80, orange, 1);
     front.Text(170, 104, 335, 124, P::name, {"Georgia", 10, true, false, brown, 2});
     front.Text(170, 124, 335, 136, P::title, {"Georgia", 7, false, true, 0xFF9C6B4E, 2});
-    front.Text(150, 146, 335, 188, Join({P::workPhone, P::email, P::website}),
+    front.Text(150, 146, 335, 188, TextLines({P::workPhone, P::email, P::website}),
                {"Arial", 6, false, false, 0xFF4E3426, 2, 2});
-    auto& badge = front.Add<CRectRound>(20, 150, 140, 178, Solid(brown));
+    auto& badge = front.Add<CRectRound>(20, 150, 140, 178, ShapeStyle::Solid(brown));
     CardBuilder::Shadow(badge, 2, 70);
     front.Text(20, 150, 140, 178, P::customField1, {"Arial", 7, true, false, 0xFFFFFFFF, 1, 1});
     front.Picture(20, 108, 56, 144, FindPicture(Graphics(), QStringLiteral("Coffee Cup.png")));
-    front.Text(60, 116, 160, 140, Join({P::address, P::city}), {"Arial", 6, false, false, 0xFF4E3426});
+    front.Text(60, 116, 160, 140, TextLines({P::address, P::city}), {"Arial", 6, false, false, 0xFF4E3426});
 
     CardBuilder back(document, 2);
-    back.Add<CRectangle>(0, 0, 350, 200, Solid(cream));
+    back.Add<CRectangle>(0, 0, 350, 200, ShapeStyle::Solid(cream));
     back.Text(20, 12, 330, 36, "Loyalty Card", {"Georgia", 13, true, false, brown, 1});
     back.Text(20, 36, 330, 50, "Nine stamps, and the tenth coffee is on us",
               {"Georgia", 7, false, true, 0xFF9C6B4E, 1});
     for (int stamp = 0; stamp < 9; ++stamp) {
         const int left = 44 + (stamp % 5) * 54;
         const int top = stamp < 5 ? 60 : 106;
-        ShapeStyle circle = Outline(brown, 1, 2);
+        ShapeStyle circle = ShapeStyle::Outline(brown, 1, 2);
         circle.pattern = 1;
         circle.fill = 0xFFFFFFFF;
         back.Add<CCircle>(left, top, left + 38, top + 38, circle);
     }
-    auto& free = back.Add<CShapeExplosion>(256, 100, 310, 150, Solid(orange));
+    auto& free = back.Add<CShapeExplosion>(256, 100, 310, 150, ShapeStyle::Solid(orange));
     free.lineColor = 0xFFD9822B;
     free.penWidth = 1;
     back.Text(256, 100, 310, 150, "FREE", {"Arial", 8, true, false, 0xFFFFFFFF, 1, 1});
-    auto& callout = back.Add<CCalloutBR>(196, 150, 318, 180, Solid(0xFFFCE3C2));
+    auto& callout = back.Add<CCalloutBR>(196, 150, 318, 180, ShapeStyle::Solid(0xFFFCE3C2));
     callout.lineColor = 0xFFD9A066;
     callout.penWidth = 1;
     CardBuilder::Shadow(callout, 3, 60);
     back.Text(200, 151, 314, 170, P::slogan2, {"Arial", 6, false, true, brown, 1, 1});
-    back.Text(20, 160, 190, 190, Join({P::address, std::string(P::city) + ", " + P::state + " " + P::zip}),
+    back.Text(20, 160, 190, 190,
+              TextLines({P::address, std::string(P::city) + ", " + P::state + " " + P::zip}),
               {"Arial", 6, false, false, 0xFF4E3426, 0, 2});
 
     FillProfile(document, {{UserProfile::Company, "Harbor Bakery"},
@@ -161,33 +136,34 @@ void SummitTrailGuides(CPlaketsDoc& document)
     constexpr ARGB pine = 0xFF2E7D32;
     CardBuilder front(document, 1);
     front.Background(Backdrop(QStringLiteral("Soft Blue Waves.jpg")));
-    front.Add<CTriangle>(150, 92, 262, 170, Solid(0xFF78909C));
-    front.Add<CTriangle>(206, 56, 346, 170, Solid(slate));
-    front.Add<CTriangle>(256, 56, 296, 78, Solid(0xFFFFFFFF));
-    front.Points<CClosedCurve>(Hills(350, 176, 26, 1.3, 0.6), Solid(0xFF66BB6A));
-    front.Points<CClosedCurve>(Hills(350, 192, 20, 2.1, 2.4), Solid(pine));
+    front.Add<CTriangle>(150, 92, 262, 170, ShapeStyle::Solid(0xFF78909C));
+    front.Add<CTriangle>(206, 56, 346, 170, ShapeStyle::Solid(slate));
+    front.Add<CTriangle>(256, 56, 296, 78, ShapeStyle::Solid(0xFFFFFFFF));
+    front.Points<CClosedCurve>(Hills(350, 176, 26, 1.3, 0.6), ShapeStyle::Solid(0xFF66BB6A));
+    front.Points<CClosedCurve>(Hills(350, 192, 20, 2.1, 2.4), ShapeStyle::Solid(pine));
     front.Text(20, 22, 240, 50, P::company, {"Verdana", 13, true, false, night});
     front.Text(20, 50, 240, 64, P::slogan1, {"Verdana", 7, false, true, 0xFF37617F});
     front.Text(20, 86, 170, 106, P::name, {"Verdana", 9, true, false, night});
     front.Text(20, 106, 170, 118, P::title, {"Verdana", 6, false, false, 0xFF37617F});
-    front.Text(20, 118, 170, 150, Join({P::cellPhone, P::email}), {"Verdana", 6, false, false, night, 0, 2});
+    front.Text(20, 118, 170, 150, TextLines({P::cellPhone, P::email}),
+               {"Verdana", 6, false, false, night, 0, 2});
 
     CardBuilder back(document, 2);
-    back.Add<CRectangle>(0, 0, 350, 200, Solid(0xFFF3EFE4));
+    back.Add<CRectangle>(0, 0, 350, 200, ShapeStyle::Solid(0xFFF3EFE4));
     back.Text(20, 14, 330, 34, "Trail of the month: Eagle Ridge Loop", {"Verdana", 9, true, false, night});
     back.Text(20, 34, 330, 46, "7.4 miles  \x95  1,850 ft climb  \x95  about 5 hours",
               {"Verdana", 6, false, false, slate});
     back.Points<CFreehandLine>({40,  168, 70,  150, 88,  156, 112, 132, 140, 138, 160, 112,
                                 186, 118, 204, 94,  226, 100, 246, 78,  262, 86,  284, 66},
-                               Outline(0xFFC62828, 2, 1));
-    auto& summit = back.Add<CShapeStar>(276, 52, 304, 80, Solid(0xFFFFB300));
+                               ShapeStyle::Outline(0xFFC62828, 2, 1));
+    auto& summit = back.Add<CShapeStar>(276, 52, 304, 80, ShapeStyle::Solid(0xFFFFB300));
     summit.lineColor = 0xFFE65100;
     summit.penWidth = 1;
     back.Text(190, 56, 272, 70, "Eagle Ridge 4,310 ft", {"Verdana", 5, false, false, night, 2, 1});
-    back.Add<CShapeArrowR>(14, 176, 40, 190, Solid(pine));
+    back.Add<CShapeArrowR>(14, 176, 40, 190, ShapeStyle::Solid(pine));
     back.Text(44, 174, 200, 192, "Start at the Pine Hollow car park",
               {"Verdana", 5, false, false, night, 0, 1});
-    back.Text(200, 150, 336, 192, Join({P::workPhone, P::website}),
+    back.Text(200, 150, 336, 192, TextLines({P::workPhone, P::website}),
               {"Verdana", 6, false, false, night, 2, 2});
 
     FillProfile(document, {{UserProfile::Company, "Summit Trail Guides"},
@@ -211,43 +187,43 @@ void NovaDigitalStudio(CPlaketsDoc& document)
     sky.fill = navy;
     sky.patternColour = 0xFF1C2541;
     front.Add<CRectangle>(0, 0, 350, 200, sky);
-    front.Add<CShapeMoon>(24, 24, 60, 76, Solid(gold));
+    front.Add<CShapeMoon>(24, 24, 60, 76, ShapeStyle::Solid(gold));
     for (const auto& [x, y, size] : {std::tuple{78, 30, 10}, std::tuple{94, 62, 6}, std::tuple{316, 28, 8},
                                      std::tuple{110, 78, 5}, std::tuple{330, 96, 10}}) {
-        ShapeStyle star = Solid(0xFFFFFFFF);
+        ShapeStyle star = ShapeStyle::Solid(0xFFFFFFFF);
         star.opacity = 200;
         front.Add<CShapeStar>(x, y, x + size, y + size, star);
     }
     front.Text(110, 28, 330, 56, P::company, {"Verdana", 13, true, false, 0xFFFFFFFF});
     front.Text(110, 56, 330, 70, P::whatWeDo, {"Verdana", 6, false, false, cyan});
     front.Line(24, 96, 326, 96, cyan, 1);
-    auto& mark = front.Add<CRhombus>(24, 112, 40, 128, Solid(cyan));
+    auto& mark = front.Add<CRhombus>(24, 112, 40, 128, ShapeStyle::Solid(cyan));
     mark.opacity = 230;
     front.Text(48, 108, 240, 128, P::name, {"Verdana", 9, true, false, 0xFFFFFFFF});
     front.Text(48, 128, 240, 140, P::title, {"Verdana", 6, false, false, 0xFFB8C4D6});
-    front.Text(150, 150, 326, 190, Join({P::workPhone, P::email, P::website}),
+    front.Text(150, 150, 326, 190, TextLines({P::workPhone, P::email, P::website}),
                {"Verdana", 6, false, false, 0xFFE0E6F0, 2, 2});
 
     CardBuilder back(document, 2);
-    back.Add<CRectangle>(0, 0, 350, 200, Solid(0xFFFFFFFF));
+    back.Add<CRectangle>(0, 0, 350, 200, ShapeStyle::Solid(0xFFFFFFFF));
     // A band across the top whose right end slants, with a cyan stripe beside it.
-    back.Add<CRectangle>(0, 0, 150, 44, Solid(navy));
-    back.Add<CShapeParallelo>(120, 0, 210, 44, Solid(navy));
-    back.Add<CShapeParallelo>(188, 0, 233, 44, Solid(cyan));
+    back.Add<CRectangle>(0, 0, 150, 44, ShapeStyle::Solid(navy));
+    back.Add<CShapeParallelo>(120, 0, 210, 44, ShapeStyle::Solid(navy));
+    back.Add<CShapeParallelo>(188, 0, 233, 44, ShapeStyle::Solid(cyan));
     back.Text(16, 10, 180, 36, "What we do", {"Verdana", 10, true, false, 0xFFFFFFFF, 0, 1});
     int top = 60;
     for (const char* service :
          {"Websites that load fast", "Apps for phones and tablets", "Logos and brand kits"}) {
-        back.Add<CRhombus>(24, top + 2, 34, top + 12, Solid(cyan));
+        back.Add<CRhombus>(24, top + 2, 34, top + 12, ShapeStyle::Solid(cyan));
         back.Text(42, top, 220, top + 14, service, {"Verdana", 7, false, false, navy});
         top += 22;
     }
-    auto& bubble = back.Add<CCalloutBL>(210, 70, 334, 118, Solid(0xFFE8F6FD));
+    auto& bubble = back.Add<CCalloutBL>(210, 70, 334, 118, ShapeStyle::Solid(0xFFE8F6FD));
     bubble.lineColor = cyan;
     bubble.penWidth = 1;
     CardBuilder::Shadow(bubble, 3, 60);
     back.Text(216, 74, 328, 108, P::slogan1, {"Verdana", 6, true, false, navy, 1, 1});
-    back.Add<CShapeArrowL>(236, 160, 270, 178, Solid(gold));
+    back.Add<CShapeArrowL>(236, 160, 270, 178, ShapeStyle::Solid(gold));
     back.Text(20, 156, 232, 182, P::website, {"Verdana", 8, true, false, navy, 2, 1});
 
     FillProfile(document, {{UserProfile::Company, "Nova Digital Studio"},
@@ -265,8 +241,8 @@ void GreenLeafGardening(CPlaketsDoc& document)
     constexpr ARGB forest = 0xFF1B5E20;
     CardBuilder front(document, 1);
     front.Background(Backdrop(QStringLiteral("Linen Paper.jpg")));
-    front.Add<CRectangle>(0, 170, 350, 200, Solid(forest));
-    front.Add<CRectangle>(0, 166, 350, 170, Solid(0xFFA5D6A7));
+    front.Add<CRectangle>(0, 170, 350, 200, ShapeStyle::Solid(forest));
+    front.Add<CRectangle>(0, 166, 350, 170, ShapeStyle::Solid(0xFFA5D6A7));
     front.Picture(22, 22, 96, 96, FindPicture(Graphics(), QStringLiteral("Leaf.png")));
     front.Text(108, 30, 335, 58, P::company, {"Georgia", 12, true, false, forest});
     front.Text(108, 58, 335, 72, P::whatWeDo, {"Georgia", 7, false, true, 0xFF558B2F});
@@ -282,14 +258,15 @@ void GreenLeafGardening(CPlaketsDoc& document)
     int top = 50;
     for (const char* service :
          {"Lawn care and mowing", "Hedges, pruning and planting", "Garden design", "Seasonal clean-ups"}) {
-        back.Add<CCircle>(26, top + 3, 34, top + 11, Solid(0xFFC5E1A5));
+        back.Add<CCircle>(26, top + 3, 34, top + 11, ShapeStyle::Solid(0xFFC5E1A5));
         back.Text(42, top, 220, top + 14, service, {"Arial", 7, false, false, 0xFFFFFFFF});
         top += 20;
     }
-    auto& offer = back.Add<CRectangle>(232, 60, 330, 120, Outline(0xFFC5E1A5, 2));
+    auto& offer = back.Add<CRectangle>(232, 60, 330, 120, ShapeStyle::Outline(0xFFC5E1A5, 2));
     offer.shadowOn = 0;
     back.Text(232, 60, 330, 120, P::slogan1, {"Georgia", 8, true, false, 0xFFFFFFFF, 1, 1});
-    back.Text(24, 150, 326, 190, Join({P::address, std::string(P::city) + ", " + P::state + " " + P::zip}),
+    back.Text(24, 150, 326, 190,
+              TextLines({P::address, std::string(P::city) + ", " + P::state + " " + P::zip}),
               {"Arial", 6, false, false, 0xFFE8F5E9, 0, 2});
 
     FillProfile(document, {{UserProfile::Company, "Green Leaf Gardening"},

@@ -3,6 +3,7 @@
 #include "document/PlaketsDoc.h"
 #include "elements/Rectangle.h"
 #include "framework/RecordingMessageBox.h"
+#include "tests/dialogs/FindControl.h"
 #include "tests/support/QtPrinters.h"
 #include "view/UnitType.h"
 
@@ -86,10 +87,7 @@ protected:
     template <class Control>
     Control& Find(const char* name) const
     {
-        auto* control = wizard->findChild<Control*>(QLatin1String(name));
-        if (!control)
-            throw std::logic_error(name);
-        return *control;
+        return FindControl<Control>(*wizard, name);
     }
 
     QStringList Entries(const char* list) const

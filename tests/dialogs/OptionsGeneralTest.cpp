@@ -1,6 +1,7 @@
 #include "dialogs/OptionsGeneral.h"
 
 #include "dialogs/OptionsSheet.h"
+#include "tests/dialogs/FindControl.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QCheckBox>
@@ -13,15 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <class Control>
-Control& Find(const QWidget& page, const char* name)
-{
-    auto* control = page.findChild<Control*>(QLatin1String(name));
-    if (!control)
-        throw std::logic_error(name);
-    return *control;
-}
 
 GeneralOptions Filled()
 {
@@ -58,12 +50,12 @@ TEST(OptionsGeneral, ShowsTheOptionsAndHandsThemBack)
     COptionsGeneral page;
     static_cast<GeneralOptions&>(page) = Filled();
     page.OnInitDialog();
-    EXPECT_EQ(Find<QComboBox>(page, "gridColor").currentText(), QStringLiteral("Orange"));
-    EXPECT_EQ(Find<QComboBox>(page, "backgroundColor").currentText(), QStringLiteral("More..."));
-    EXPECT_EQ(Find<QComboBox>(page, "gridSize").currentText(), QStringLiteral("60"));
-    EXPECT_TRUE(Find<QRadioButton>(page, "solidGrid").isChecked());
-    EXPECT_TRUE(Find<QRadioButton>(page, "metricUnits").isChecked());
-    EXPECT_TRUE(Find<QCheckBox>(page, "innerBorder").isChecked());
+    EXPECT_EQ(FindControl<QComboBox>(page, "gridColor").currentText(), QStringLiteral("Orange"));
+    EXPECT_EQ(FindControl<QComboBox>(page, "backgroundColor").currentText(), QStringLiteral("More..."));
+    EXPECT_EQ(FindControl<QComboBox>(page, "gridSize").currentText(), QStringLiteral("60"));
+    EXPECT_TRUE(FindControl<QRadioButton>(page, "solidGrid").isChecked());
+    EXPECT_TRUE(FindControl<QRadioButton>(page, "metricUnits").isChecked());
+    EXPECT_TRUE(FindControl<QCheckBox>(page, "innerBorder").isChecked());
 
     // Unchanged, everything comes back as it went in.
     page.DoDataExchange(true);
@@ -79,12 +71,12 @@ TEST(OptionsGeneral, ShowsTheOptionsAndHandsThemBack)
     EXPECT_EQ(back.innerBorder, 1);
     EXPECT_EQ(back.showTip, 1);
 
-    Find<QComboBox>(page, "gridColor").setCurrentIndex(8);
-    Find<QComboBox>(page, "gridSize").setCurrentIndex(0);
-    Find<QRadioButton>(page, "dottedGrid").setChecked(true);
-    Find<QRadioButton>(page, "inchUnits").setChecked(true);
-    Find<QCheckBox>(page, "innerBorder").setChecked(false);
-    Find<QCheckBox>(page, "showTip").click();
+    FindControl<QComboBox>(page, "gridColor").setCurrentIndex(8);
+    FindControl<QComboBox>(page, "gridSize").setCurrentIndex(0);
+    FindControl<QRadioButton>(page, "dottedGrid").setChecked(true);
+    FindControl<QRadioButton>(page, "inchUnits").setChecked(true);
+    FindControl<QCheckBox>(page, "innerBorder").setChecked(false);
+    FindControl<QCheckBox>(page, "showTip").click();
     page.DoDataExchange(true);
     EXPECT_EQ(page.gridColor, 0xFF0000FFu);
     EXPECT_EQ(page.gridSize, QStringLiteral("12"));
@@ -113,7 +105,7 @@ TEST(OptionsGeneral, AColourMatchesANamedOneOnlyInAllFourBytes)
         COptionsGeneral page;
         page.backgroundColor = c.loaded;
         page.OnInitDialog();
-        EXPECT_EQ(Find<QComboBox>(page, "backgroundColor").currentText(), QLatin1String(c.shown));
+        EXPECT_EQ(FindControl<QComboBox>(page, "backgroundColor").currentText(), QLatin1String(c.shown));
         page.DoDataExchange(true);
         EXPECT_EQ(page.backgroundColor, c.saved) << std::hex << c.loaded;
     }
@@ -132,7 +124,7 @@ TEST(OptionsGeneral, AGridSizeThatNoEntryStandsForIsKept)
         page.gridSize = QLatin1String(c.given);
         page.showGrid = 1;
         page.OnInitDialog();
-        EXPECT_EQ(Find<QComboBox>(page, "gridSize").currentText(), QLatin1String(c.shown)) << c.given;
+        EXPECT_EQ(FindControl<QComboBox>(page, "gridSize").currentText(), QLatin1String(c.shown)) << c.given;
         page.DoDataExchange(true);
         EXPECT_EQ(page.gridSize, QLatin1String(c.back)) << c.given;
     }
@@ -143,10 +135,10 @@ TEST(OptionsGeneral, TheGridControlsFollowDisplayGrid)
     COptionsGeneral page;
     page.showGrid = 0;
     page.OnInitDialog();
-    auto& displayGrid = Find<QCheckBox>(page, "displayGrid");
+    auto& displayGrid = FindControl<QCheckBox>(page, "displayGrid");
     const auto gridControlsEnabled = [&] {
-        const bool colour = Find<QComboBox>(page, "gridColor").isEnabled();
-        EXPECT_EQ(Find<QComboBox>(page, "gridSize").isEnabled(), colour);
+        const bool colour = FindControl<QComboBox>(page, "gridColor").isEnabled();
+        EXPECT_EQ(FindControl<QComboBox>(page, "gridSize").isEnabled(), colour);
         return colour;
     };
     EXPECT_FALSE(gridControlsEnabled());
@@ -155,7 +147,7 @@ TEST(OptionsGeneral, TheGridControlsFollowDisplayGrid)
     displayGrid.click();
     EXPECT_FALSE(gridControlsEnabled());
     // The background colour is always there.
-    EXPECT_TRUE(Find<QComboBox>(page, "backgroundColor").isEnabled());
+    EXPECT_TRUE(FindControl<QComboBox>(page, "backgroundColor").isEnabled());
 }
 
 TEST(OptionsGeneral, TheTipBoxShowsTheStoredValue)
@@ -173,14 +165,14 @@ TEST(OptionsGeneral, TheTipBoxShowsTheStoredValue)
         COptionsGeneral page;
         page.showTip = 7; // whatever the caller filled in
         page.OnInitDialog();
-        EXPECT_EQ(Find<QCheckBox>(page, "showTip").isChecked(), c.checked);
+        EXPECT_EQ(FindControl<QCheckBox>(page, "showTip").isChecked(), c.checked);
         EXPECT_EQ(page.showTip, c.showTip);
     }
     // The page itself stores nothing.
     QSettings().remove(QStringLiteral("Options/ShowTip"));
     COptionsGeneral page;
     page.OnInitDialog();
-    Find<QCheckBox>(page, "showTip").click();
+    FindControl<QCheckBox>(page, "showTip").click();
     page.DoDataExchange(true);
     EXPECT_FALSE(QSettings().contains(QStringLiteral("Options/ShowTip")));
 }
@@ -191,9 +183,9 @@ TEST(OptionsSheet, IsTitledOptionsHasNoApplyAndSavesThePageOnOk)
     static_cast<GeneralOptions&>(sheet.page) = Filled();
     sheet.InitOnce();
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
-    auto& buttons = Find<QDialogButtonBox>(sheet, "buttons");
+    auto& buttons = FindControl<QDialogButtonBox>(sheet, "buttons");
     EXPECT_EQ(buttons.standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    Find<QComboBox>(sheet.page, "gridSize").setCurrentIndex(4);
+    FindControl<QComboBox>(sheet.page, "gridSize").setCurrentIndex(4);
     buttons.button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
     EXPECT_EQ(sheet.page.gridSize, QStringLiteral("100"));

@@ -1,6 +1,7 @@
 #include "dialogs/PubSizeDlg.h"
 
 #include "framework/RecordingMessageBox.h"
+#include "tests/dialogs/FindControl.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QComboBox>
@@ -9,18 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-template <class Control>
-Control& Find(const CPubSizeDlg& dialog, const char* name)
-{
-    auto* control = dialog.findChild<Control*>(QLatin1String(name));
-    if (!control)
-        throw std::logic_error(name);
-    return *control;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(PubSizeDlg, OpensWithTheCardSizeInInchesAndTheFieldsDisabled)
 {
@@ -28,17 +18,17 @@ TEST(PubSizeDlg, OpensWithTheCardSizeInInchesAndTheFieldsDisabled)
     dialog.oldWidth = 350;
     dialog.oldHeight = 200;
     dialog.InitOnce();
-    EXPECT_TRUE(Find<QRadioButton>(dialog, "interchange").isChecked());
-    EXPECT_EQ(Find<QLineEdit>(dialog, "widthField").text(), QStringLiteral("3.50"));
-    EXPECT_EQ(Find<QLineEdit>(dialog, "heightField").text(), QStringLiteral("2.00"));
-    EXPECT_EQ(Find<QComboBox>(dialog, "unitList").currentText(), QStringLiteral("Inch"));
+    EXPECT_TRUE(FindControl<QRadioButton>(dialog, "interchange").isChecked());
+    EXPECT_EQ(FindControl<QLineEdit>(dialog, "widthField").text(), QStringLiteral("3.50"));
+    EXPECT_EQ(FindControl<QLineEdit>(dialog, "heightField").text(), QStringLiteral("2.00"));
+    EXPECT_EQ(FindControl<QComboBox>(dialog, "unitList").currentText(), QStringLiteral("Inch"));
     for (const char* name : {"widthField", "heightField", "unitList"})
-        EXPECT_FALSE(Find<QWidget>(dialog, name).isEnabled()) << name;
-    Find<QRadioButton>(dialog, "applyNewSize").click();
+        EXPECT_FALSE(FindControl<QWidget>(dialog, name).isEnabled()) << name;
+    FindControl<QRadioButton>(dialog, "applyNewSize").click();
     for (const char* name : {"widthField", "heightField", "unitList"})
-        EXPECT_TRUE(Find<QWidget>(dialog, name).isEnabled()) << name;
-    Find<QRadioButton>(dialog, "interchange").click();
-    EXPECT_FALSE(Find<QWidget>(dialog, "unitList").isEnabled());
+        EXPECT_TRUE(FindControl<QWidget>(dialog, name).isEnabled()) << name;
+    FindControl<QRadioButton>(dialog, "interchange").click();
+    EXPECT_FALSE(FindControl<QWidget>(dialog, "unitList").isEnabled());
 }
 
 TEST(PubSizeDlg, OkGivesTheNewSizeInHundredthsOrRefusesIt)
@@ -76,17 +66,17 @@ TEST(PubSizeDlg, OkGivesTheNewSizeInHundredthsOrRefusesIt)
         dialog.oldHeight = 200;
         dialog.InitOnce();
         if (!c.interchange)
-            Find<QRadioButton>(dialog, "applyNewSize").click();
-        Find<QLineEdit>(dialog, "widthField").setText(QLatin1String(c.width));
-        Find<QLineEdit>(dialog, "heightField").setText(QLatin1String(c.height));
-        Find<QComboBox>(dialog, "unitList").setCurrentText(QLatin1String(c.unit));
+            FindControl<QRadioButton>(dialog, "applyNewSize").click();
+        FindControl<QLineEdit>(dialog, "widthField").setText(QLatin1String(c.width));
+        FindControl<QLineEdit>(dialog, "heightField").setText(QLatin1String(c.height));
+        FindControl<QComboBox>(dialog, "unitList").setCurrentText(QLatin1String(c.unit));
         dialog.OnBnClickedOk();
         if (c.newWidth < 0) {
             EXPECT_NE(dialog.result(), QDialog::Accepted);
             ASSERT_EQ(messages.Calls().size(), 1u);
             EXPECT_EQ(messages.Calls()[0].buttons, IMessageBox::Buttons::ok);
             // The user's values stay for another try.
-            EXPECT_EQ(Find<QLineEdit>(dialog, "widthField").text(), QLatin1String(c.width));
+            EXPECT_EQ(FindControl<QLineEdit>(dialog, "widthField").text(), QLatin1String(c.width));
             continue;
         }
         EXPECT_TRUE(messages.Calls().empty());

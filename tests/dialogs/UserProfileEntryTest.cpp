@@ -1,6 +1,7 @@
 #include "dialogs/UserProfileEntry.h"
 
 #include "framework/RecordingMessageBox.h"
+#include "tests/dialogs/FindControl.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QCheckBox>
@@ -20,15 +21,6 @@ using Field = UserProfile::Field;
 QVariant Stored(const char* section, const char* key)
 {
     return QSettings().value(QLatin1String(section) + QLatin1Char('/') + QLatin1String(key));
-}
-
-template <class Control>
-Control& Find(const CUserProfileEntry& dialog, const char* name)
-{
-    auto* control = dialog.findChild<Control*>(QLatin1String(name));
-    if (!control)
-        throw std::logic_error(name);
-    return *control;
 }
 
 // The five required fields filled, no telephone number.
@@ -90,16 +82,16 @@ TEST_F(UserProfileEntry, OkStoresEveryFieldAsTypedWithTheFlags)
     for (std::size_t index = 0; index < UserProfile::fieldCount; ++index)
         EXPECT_EQ(dialog.FieldText(Field(index)), "") << index;
 
-    Find<QLineEdit>(dialog, "Name").setText(QStringLiteral("Ada Lane"));
-    Find<QLineEdit>(dialog, "Company").setText(QStringLiteral("Lane & Sons"));
-    Find<QPlainTextEdit>(dialog, "Address").setPlainText(QStringLiteral("4 Mill Road\nUnit 2"));
-    Find<QLineEdit>(dialog, "City").setText(QStringLiteral("Leeds"));
-    Find<QLineEdit>(dialog, "State").setText(QStringLiteral("   "));
-    Find<QLineEdit>(dialog, "CellPhone").setText(QStringLiteral("555 0100"));
-    Find<QLineEdit>(dialog, "Email").setText(QStringLiteral(" ada@lane.example "));
-    Find<QLineEdit>(dialog, "WhatWeDo").setText(QStringLiteral("Caf\u00e9 fittings"));
-    Find<QCheckBox>(dialog, "hideProfile").setChecked(true);
-    Find<QPushButton>(dialog, "ok").click();
+    FindControl<QLineEdit>(dialog, "Name").setText(QStringLiteral("Ada Lane"));
+    FindControl<QLineEdit>(dialog, "Company").setText(QStringLiteral("Lane & Sons"));
+    FindControl<QPlainTextEdit>(dialog, "Address").setPlainText(QStringLiteral("4 Mill Road\nUnit 2"));
+    FindControl<QLineEdit>(dialog, "City").setText(QStringLiteral("Leeds"));
+    FindControl<QLineEdit>(dialog, "State").setText(QStringLiteral("   "));
+    FindControl<QLineEdit>(dialog, "CellPhone").setText(QStringLiteral("555 0100"));
+    FindControl<QLineEdit>(dialog, "Email").setText(QStringLiteral(" ada@lane.example "));
+    FindControl<QLineEdit>(dialog, "WhatWeDo").setText(QStringLiteral("Caf\u00e9 fittings"));
+    FindControl<QCheckBox>(dialog, "hideProfile").setChecked(true);
+    FindControl<QPushButton>(dialog, "ok").click();
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Stored("UserProfile", "Address").toString(), QStringLiteral("4 Mill Road\r\nUnit 2"));
@@ -115,12 +107,13 @@ TEST_F(UserProfileEntry, OkStoresEveryFieldAsTypedWithTheFlags)
     // Opened again: the fields come back, the address on two lines; the box starts clear.
     CUserProfileEntry again;
     again.InitOnce();
-    EXPECT_EQ(Find<QPlainTextEdit>(again, "Address").toPlainText(), QStringLiteral("4 Mill Road\nUnit 2"));
+    EXPECT_EQ(FindControl<QPlainTextEdit>(again, "Address").toPlainText(),
+              QStringLiteral("4 Mill Road\nUnit 2"));
     EXPECT_EQ(again.FieldText(UserProfile::Address), "4 Mill Road\r\nUnit 2");
-    EXPECT_EQ(Find<QLineEdit>(again, "Name").text(), QStringLiteral("Ada Lane"));
-    EXPECT_FALSE(Find<QCheckBox>(again, "hideProfile").isChecked());
-    Find<QLineEdit>(again, "State").setText(QStringLiteral("WY"));
-    Find<QPushButton>(again, "ok").click();
+    EXPECT_EQ(FindControl<QLineEdit>(again, "Name").text(), QStringLiteral("Ada Lane"));
+    EXPECT_FALSE(FindControl<QCheckBox>(again, "hideProfile").isChecked());
+    FindControl<QLineEdit>(again, "State").setText(QStringLiteral("WY"));
+    FindControl<QPushButton>(again, "ok").click();
     EXPECT_EQ(Stored("Options", "UserProfilePresent").toInt(), 1);
     EXPECT_EQ(Stored("Options", "HideProfileDlg").toInt(), 0);
 }
@@ -130,9 +123,9 @@ TEST_F(UserProfileEntry, CancelStoresNothing)
     QSettings().setValue(QStringLiteral("UserProfile/Name"), QStringLiteral("Ada"));
     CUserProfileEntry dialog;
     dialog.InitOnce();
-    Find<QLineEdit>(dialog, "Name").setText(QStringLiteral("Bea"));
-    Find<QCheckBox>(dialog, "hideProfile").setChecked(true);
-    Find<QPushButton>(dialog, "cancel").click();
+    FindControl<QLineEdit>(dialog, "Name").setText(QStringLiteral("Bea"));
+    FindControl<QCheckBox>(dialog, "hideProfile").setChecked(true);
+    FindControl<QPushButton>(dialog, "cancel").click();
     EXPECT_EQ(Stored("UserProfile", "Name").toString(), QStringLiteral("Ada"));
     EXPECT_FALSE(Stored("Options", "HideProfileDlg").isValid());
     EXPECT_FALSE(Stored("Options", "UserProfilePresent").isValid());
@@ -144,8 +137,8 @@ TEST_F(UserProfileEntry, TheExampleButtonsShowTheirExamples)
     RecordingMessageBox messages;
     CUserProfileEntry dialog;
     dialog.InitOnce();
-    Find<QPushButton>(dialog, "summaryExample").click();
-    Find<QPushButton>(dialog, "sloganExample").click();
+    FindControl<QPushButton>(dialog, "summaryExample").click();
+    FindControl<QPushButton>(dialog, "sloganExample").click();
     ASSERT_EQ(messages.Calls().size(), 2u);
     EXPECT_TRUE(messages.Texts()[0].starts_with("Use a short sentence about your business.\n\nExamples:\n\n-"
                                                 "Professional home improvement services!\n-"));
@@ -164,8 +157,8 @@ TEST_F(UserProfileEntry, AProfileThatCannotBeStoredIsReported)
     RecordingMessageBox messages;
     CUserProfileEntry dialog;
     dialog.InitOnce();
-    Find<QLineEdit>(dialog, "Name").setText(QStringLiteral("Ada"));
-    Find<QPushButton>(dialog, "ok").click();
+    FindControl<QLineEdit>(dialog, "Name").setText(QStringLiteral("Ada"));
+    FindControl<QPushButton>(dialog, "ok").click();
     ASSERT_EQ(messages.Calls().size(), 1u);
     EXPECT_TRUE(messages.Texts()[0].starts_with("Your profile could not be saved in the settings file:\n"))
         << messages.Texts()[0];
