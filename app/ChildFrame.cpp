@@ -60,7 +60,7 @@ CChildFrame::~CChildFrame()
 
 std::vector<CommandTarget*> CChildFrame::CommandRoute()
 {
-    return {cardView, this};
+    return {cardView, document.get(), this};
 }
 
 void CChildFrame::ActivateCardView()
@@ -74,9 +74,6 @@ bool CChildFrame::OnCommand(int id)
     case FileSave:
         document->DoFileSave();
         return true;
-    case FileSaveAs:
-        document->DoSave(QString(), true);
-        return true;
     case FileClose:
         close();
         return true;
@@ -87,7 +84,7 @@ bool CChildFrame::OnCommand(int id)
 
 bool CChildFrame::OnUpdateCommand(CCmdUI& ui)
 {
-    return ui.Id() == FileSave || ui.Id() == FileSaveAs || ui.Id() == FileClose;
+    return ui.Id() == FileSave || ui.Id() == FileClose;
 }
 
 void CChildFrame::OnUpdate(CDocumentObserver*, const CObject*) {}

@@ -18,7 +18,7 @@ class CParentView00;
 // The window of one open card document inside the main frame, always maximised. Its panes: the
 // side label, the ruler corner and the horizontal ruler above; the task pane, the vertical ruler
 // and the card view below. It owns its document and stands for it in the command route (Save,
-// Save As, Close); closing it asks whether to keep the document's changes.
+// Close); closing it asks whether to keep the document's changes.
 class CChildFrame : public QMdiSubWindow, public CommandTarget, public CDocumentObserver
 {
     Q_OBJECT

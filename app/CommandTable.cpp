@@ -3,6 +3,7 @@
 #include "framework/CmdUI.h"
 #include "framework/CommandIds.h"
 #include "framework/CommandTarget.h"
+#include "framework/Windows1252.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -224,5 +225,7 @@ void CCommandTable::UpdateStates(const std::vector<CommandTarget*>& route) const
             action->setCheckable(true);
         if (action->isCheckable())
             action->setChecked(handled && ui.Check() != 0);
+        if (handled && ui.Text())
+            action->setText(Windows1252::ToQString(*ui.Text()));
     }
 }

@@ -1,5 +1,8 @@
 #include "app/PlaketsApp.h"
 #include "app/ProgramDialogs.h"
+#include "dialogs/SpellCheckDlg.h"
+#include "framework/ModalDialog.h"
+#include "view/PDFOptionsDlg.h"
 #include "view/WidgetMessageBox.h"
 
 #include <QApplication>
@@ -16,6 +19,8 @@ int main(int argc, char* argv[])
     CWidgetMessageBox messageBox;
     IMessageBox::Install(&messageBox);
     CProgramDialogs dialogs;
+    ModalDialog<ExportOptions>::Install(&CPDFOptionsDlg::RunModal);
+    ModalDialog<SpellCheckChoice>::Install(&CSpellCheckDlg::RunModal);
 
     CPlaketsApp app;
     app.SetStartupDialogs(&dialogs);

@@ -2,6 +2,9 @@
 
 #include "document/CardFileHeader.h"
 #include "document/CardFileTrailer.h"
+#include "document/DocumentCommands.h"
+#include "document/NewCardFlow.h"
+#include "document/SpellCheckCommand.h"
 #include "elements/CardOrigin.h"
 #include "elements/CardSideDrawing.h"
 #include "elements/ElementClasses.h"
@@ -141,8 +144,19 @@ bool CPlaketsDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return false;
+    RunNewCardWizard(*this);
     currentTool = PointerTool;
     return true;
+}
+
+bool CPlaketsDoc::OnCommand(int id)
+{
+    return CDocumentCommands(*this).OnCommand(id);
+}
+
+bool CPlaketsDoc::OnUpdateCommand(CCmdUI& ui)
+{
+    return CDocumentCommands(*this).OnUpdateCommand(ui);
 }
 
 void CPlaketsDoc::Serialize(CArchive& archive)
@@ -361,6 +375,11 @@ void CPlaketsDoc::FillPlaceholders(CElement* element) const
                                                             : profile[UserProfile::HomePhone];
         ReplaceAll(element->text, placeholder.text, value);
     }
+}
+
+void CPlaketsDoc::CheckSpelling()
+{
+    CSpellCheckCommand(*this).Run(AppFolders::BesideProgram(QStringLiteral("LDB")));
 }
 
 bool CPlaketsDoc::HasBackground() const

@@ -6,6 +6,7 @@
 #include "elements/ElementList.h"
 #include "elements/ElementType.h"
 #include "framework/Colors.h"
+#include "framework/CommandTarget.h"
 
 #include <QImage>
 #include <QString>
@@ -21,7 +22,11 @@
 //
 // Card units are hundredths of an inch; in memory the card's corner lies at CardOrigin, in files
 // at (0, 0), so reading and writing shift every element.
-class CPlaketsDoc : public CDocument
+//
+// In the command route the document follows its card view: it runs the drawing tools and the
+// picture and background commands, and decides when the view's edit commands can run
+// (CDocumentCommands).
+class CPlaketsDoc : public CDocument, public CommandTarget
 {
 public:
     // The default card (3.5 x 2 inches, front only) with the profile read from the settings. The
@@ -29,7 +34,8 @@ public:
     CPlaketsDoc();
     ~CPlaketsDoc() override;
 
-    // A new document is the default blank card with the pointer tool.
+    // A new document is the card that the new-card dialog makes (RunNewCardWizard; the default
+    // blank card when it is cancelled) with the pointer tool.
     bool OnNewDocument() override;
     // The header, the elements in card-relative coordinates and the trailer. Reading adds the
     // file's elements only when the whole file has been read: a refused header (the user has
@@ -57,6 +63,9 @@ public:
     // Replaces the profile's placeholders ("{{_NAME_}}" ...) in a text element's text by the
     // profile's values; other elements stay as they are.
     void FillPlaceholders(CElement* element) const;
+
+    // Check Spelling over the text elements of both sides, with the word database beside the program.
+    void CheckSpelling();
 
     // The element's type code from its class name; 99 for a plain CElement.
     static void AssignTypeCode(CElement* element);
@@ -88,6 +97,9 @@ public:
     // Takes the element out of the element list and the selection and hands it over; null when it
     // is not in the list.
     std::unique_ptr<CElement> TakeElement(const CElement* element);
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(CCmdUI& ui) override;
 
     static constexpr std::size_t historyDepth = 5;
 

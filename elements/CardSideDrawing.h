@@ -14,5 +14,5 @@ class QPainter;
 // scroll and print scale are the caller's transform. afterBackground, when given, runs after each
 // background picture of the list, of either side, so that what the caller keeps above the
 // backgrounds (the view's grid and frame) is drawn over them.
-void DrawCardSide(QPainter& painter, const ElementList& elements, std::int32_t side, const CardLayout& layout = {},
-                  const std::function<void()>& afterBackground = {});
+void DrawCardSide(QPainter& painter, const ElementList& elements, std::int32_t side,
+                  const CardLayout& layout = {}, const std::function<void()>& afterBackground = {});

@@ -4,8 +4,8 @@
 
 ShadowParams ShadowParams::Of(const CElement& element)
 {
-    return {element.shadowOn,      element.shadowColor, element.shadowAlpha,
-            element.shadowDx,      element.shadowDy,    element.shadowExtra};
+    return {element.shadowOn, element.shadowColor, element.shadowAlpha,
+            element.shadowDx, element.shadowDy,    element.shadowExtra};
 }
 
 void ShadowParams::CopyTo(CElement& element) const

@@ -28,6 +28,7 @@ constexpr int EditRedo = 57644;
 constexpr int EditCut = 57635;
 constexpr int EditCopy = 57634;
 constexpr int EditPaste = 57637;
+constexpr int EditDelete = 57632;
 constexpr int AddRemoveBackSide = 318;
 constexpr int ClearSelection = 156;
 constexpr int DuplicateSelection = 157;

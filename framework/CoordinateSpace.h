@@ -4,8 +4,6 @@
 // at CardOrigin; device space counts pixels of the card view's client area (or of a bitmap the card
 // is drawn on). Only the view's conversions cross from one to the other.
 struct CardSpace
-{
-};
+{};
 struct DeviceSpace
-{
-};
+{};

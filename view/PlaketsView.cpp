@@ -12,8 +12,13 @@
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
+#include "view/ArrangeCommands.h"
+#include "view/CardCommands.h"
+#include "view/CardExport.h"
+#include "view/ElementCommands.h"
 #include "view/Ruler.h"
 #include "view/StatusBar.h"
+#include "view/TextStyleCommands.h"
 #include "view/UnitType.h"
 
 #include <QMouseEvent>
@@ -102,6 +107,11 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     verticalScrollBar()->setSingleStep(Truncate(scrollLine * pixelsPerScrollUnit));
     LoadViewSettings();
     document->AddView(this);
+    AddCommandPart(std::make_unique<CElementCommands>(*this));
+    AddCommandPart(std::make_unique<CArrangeCommands>(*this));
+    AddCommandPart(std::make_unique<CTextStyleCommands>(*this));
+    AddCommandPart(std::make_unique<CCardCommands>(*this));
+    AddCommandPart(std::make_unique<CCardExport>(*this));
 }
 
 CPlaketsView::~CPlaketsView()
@@ -494,11 +504,15 @@ void CPlaketsView::SetCurrentSide(int side)
 void CPlaketsView::DoTaskAction(int action)
 {
     // Each action is the command of the same job, so it runs wherever that command is handled
-    // and stays without effect while no one handles it. Resizing the card has no command: it
-    // belongs to the card-size dialog.
+    // and stays without effect while no one handles it. Resizing the card has no command: the
+    // view's card commands run it.
     switch (action) {
     case TASK_TOGGLE_BACK_SIDE:
         emit commandRequested(AddRemoveBackSide);
+        break;
+    case TASK_RESIZE_CARD:
+        if (auto* card = FindCommandPart<CCardCommands>())
+            card->ChangeCardSize();
         break;
     case TASK_ADD_PICTURE:
         emit commandRequested(InsertPicture);
@@ -674,7 +688,7 @@ void CPlaketsView::OnShadowToAll(const ShadowParams* params)
     viewport()->update();
 }
 
-void CPlaketsView::ExportWithOptions(const QString&, const QString&)
+void CPlaketsView::ExportWithOptions(const QString& path, const QString& type)
 {
-    // Exporting is not built yet: nothing to offer.
+    CCardExport(*this).ExportWithOptions(path, type);
 }

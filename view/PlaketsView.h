@@ -121,6 +121,16 @@ public:
     // A part of the view that handles commands of its own (element commands, printing, export): a
     // command the view does not take itself is offered to the parts in the order they were added.
     void AddCommandPart(std::unique_ptr<CommandTarget> part);
+    // The part of that class, or null.
+    template <class Part>
+    Part* FindCommandPart() const
+    {
+        for (const auto& part : commandParts) {
+            if (auto* found = dynamic_cast<Part*>(part.get()))
+                return found;
+        }
+        return nullptr;
+    }
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(CCmdUI& ui) override;
@@ -140,6 +150,19 @@ public:
     // transparency and offsets.
     std::int32_t newElementShadowSet = 0;
     ShadowParams newElementShadow;
+    // The sheet layout that printing and export share: cards down and across, the first cell
+    // used on the first sheet, gaps and the margins from the paper's edge (inches), and the
+    // margins as used on the printer's page.
+    std::int32_t rows = 5;
+    std::int32_t columns = 2;
+    std::int32_t startRow = 1;
+    std::int32_t startColumn = 1;
+    float rowGap = 0.0f;
+    float columnGap = 0.0f;
+    float leftMargin = 0.75f;
+    float topMargin = 0.5f;
+    float printLeftMargin = 0.5f;
+    float printTopMargin = 0.54f;
 
 signals:
     // A command the view cannot run itself (task pane actions), for the frame's command route.

@@ -1,13 +1,17 @@
 #include "app/ChildFrame.h"
+#include "app/CommandTable.h"
 #include "app/ParentView00.h"
 #include "app/RulerSplitterWnd.h"
 #include "app/RulerView.h"
 #include "app/TabView.h"
 #include "document/PlaketsDoc.h"
+#include "elements/Rectangle.h"
+#include "framework/CommandIds.h"
 #include "tests/support/QtPrinters.h"
 #include "view/PlaketsView.h"
 #include "view/UnitType.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -162,6 +166,42 @@ TEST_F(DocumentWindow, TaskLinksAskForTheirCommands)
         Click(&pane, link.center());
     EXPECT_EQ(requested, (QList<int>{318, 32787, 152, 219, 160, 32849}));
     EXPECT_EQ(pane.LinkText(CTabView::backgroundLink), QStringLiteral("Set Background Pic"));
+}
+
+TEST_F(DocumentWindow, TheViewRunsTheCardCommandsAndTheDocumentDecidesWhen)
+{
+    using namespace CommandId;
+    CCommandTable commands(frame);
+    const auto enabled = [&](int id) {
+        commands.UpdateStates(frame->CommandRoute());
+        return commands.Action(id)->isEnabled();
+    };
+    EXPECT_FALSE(enabled(EditCut));
+    EXPECT_FALSE(enabled(SelectAll));
+    EXPECT_TRUE(enabled(EditPaste));
+    EXPECT_TRUE(enabled(ToolsOptions));
+    EXPECT_TRUE(commands.Action(ToolPointer)->isChecked());
+    EXPECT_EQ(QStringLiteral("Add Back Side of Card"), commands.Action(AddRemoveBackSide)->text());
+
+    auto first = std::make_unique<CRectangle>(Point(60, 60), Point(100, 90));
+    auto second = std::make_unique<CRectangle>(Point(120, 80), Point(200, 150));
+    first->side = second->side = 1;
+    Document().elements.push_back(std::move(first));
+    Document().elements.push_back(std::move(second));
+    EXPECT_TRUE(commands.Execute(SelectAll, frame->CommandRoute()));
+    EXPECT_EQ(2u, Document().selection.size());
+    EXPECT_TRUE(enabled(AlignLeft));
+    EXPECT_FALSE(enabled(MoveToFront));
+    EXPECT_FALSE(enabled(TextBold));
+    EXPECT_TRUE(commands.Execute(AlignLeft, frame->CommandRoute()));
+    EXPECT_EQ(60, Document().elements[1]->rect.left);
+    EXPECT_FALSE(commands.Execute(MoveToFront, frame->CommandRoute()));
+
+    EXPECT_TRUE(commands.Execute(InsertStar, frame->CommandRoute()));
+    EXPECT_EQ(ElementType::ShapeStar, Document().currentTool);
+    EXPECT_TRUE(enabled(InsertStar));
+    EXPECT_TRUE(commands.Action(InsertStar)->isChecked());
+    EXPECT_FALSE(commands.Action(ToolPointer)->isChecked());
 }
 
 TEST_F(DocumentWindow, TaskLinksShowTheirWholeTexts)

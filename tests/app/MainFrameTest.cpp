@@ -88,10 +88,11 @@ TEST(MainFrame, ShowsMenu128WithoutADocumentAnd129WithOne)
                                                                   "Recent File",
                                                                   "-",
                                                                   "E&xit"}));
+    // The back-side and background items are captioned by the card: one-sided, no background.
     EXPECT_EQ(VisibleItems(TopMenu(frame, "&Edit")),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
-                           "&Paste\tCtrl+V", "-", "Add/Remove Back Side", "-", "C&lear Selection\tDel",
-                           "&Duplicate Selection", "Select &All\tCtrl+A", "-", "Select &Background Image...",
+                           "&Paste\tCtrl+V", "-", "Add Back Side of Card", "-", "C&lear Selection\tDel",
+                           "&Duplicate Selection", "Select &All\tCtrl+A", "-", "Select Background...",
                            "Re&move Background", "-", "Edit My Profile...", "Pr&operties..."}));
     QMenu* view = TopMenu(frame, "&View");
     EXPECT_EQ(VisibleItems(view), (QStringList{"&Zoom", "-", "&Grid", "-", "&Toolbars", "&Status Bar"}));

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/CommandTarget.h"
+
+#include <QString>
+
+class CPlaketsView;
+class QImage;
+
+// The card view's export: Save As Image and Export As PDF run the export options dialog, then
+// every side asked for is drawn through the one drawing routine into a bitmap of dpi / 100
+// pixels per card unit, alone or repeated over a sheet of cards, and written as a picture file
+// by its extension or handed to the PDF library as one page per side. It keeps no state between
+// exports: the layout lives in the view and the PDF library's binding is process-wide.
+class CCardExport : public CommandTarget
+{
+public:
+    explicit CCardExport(CPlaketsView& view);
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(CCmdUI& ui) override;
+
+    void OnFileSaveAsImage();
+    void OnFileExportPdf();
+
+    // The options dialog for the file and type given; on OK the view and the document take the
+    // layout back and the export runs.
+    void ExportWithOptions(const QString& path, const QString& type);
+    // Draws one side (1 or 2) or, with -1, every side of the card at scale pixels per card unit
+    // and writes picture files (the file's own name for one side, numbered by side for two) or
+    // the PDF. Tells the user how it went.
+    void RenderCardSides(const QString& path, float scale, int side, bool oneCard, bool isImage);
+
+private:
+    // The side on a bitmap of the card's size: its colour, then its elements.
+    QImage RenderSide(int side, float scale) const;
+    // Writes the card, or with oneCard false the sheet of cards, under the path (numbered by side
+    // when side is 0 or more), at 100 s dots per inch. Tells the user of a failure.
+    bool SaveCardImage(const QString& path, const QImage& card, int side, float scale, bool oneCard) const;
+    QImage ComposeSheet(const QImage& card, float scale) const;
+
+    CPlaketsView& view;
+};
