@@ -180,14 +180,20 @@ QImage WhiteMarble()
 {
     QImage picture = Canvas();
     const Noise noise(51);
-    const QRgb white = qRgb(250, 250, 248);
-    const QRgb vein = qRgb(150, 152, 160);
+    const Noise fine(52);
+    const QRgb white = qRgb(249, 249, 247);
+    const QRgb shade = qRgb(229, 229, 233);
+    const QRgb vein = qRgb(140, 144, 156);
     Shade(picture, [&](int x, int y, QRgb) {
-        const double turbulence = noise.Fractal(x / 140.0, y / 140.0, 6);
-        const double band = std::abs(std::sin((x * 0.6 + y * 0.9) / 95.0 + turbulence * 9.0));
-        const double veins = std::pow(1.0 - band, 10.0);
-        const double cloud = noise.Fractal(x / 300.0 + 7, y / 300.0, 3);
-        return Mix(Mix(white, qRgb(232, 232, 236), cloud * 0.6), vein, veins * 0.55);
+        // Veins run diagonally and meander with a smooth turbulence.
+        const double turbulence = noise.Fractal(x / 260.0, y / 260.0, 4);
+        const double band = std::sin((x + y * 0.6) / 70.0 + turbulence * 7.0);
+        const double veins = std::pow(1.0 - std::abs(band), 28.0);
+        const double faint =
+            std::pow(1.0 - std::abs(std::sin((x * 0.4 - y) / 45.0 + turbulence * 11.0)), 40.0);
+        const double cloud = noise.Fractal(x / 320.0 + 7, y / 320.0, 3);
+        const double grain = (fine.Hash(x, y) - 0.5) * 0.04;
+        return Mix(Mix(Mix(white, shade, cloud * 0.7 + grain), vein, veins * 0.5), vein, faint * 0.22);
     });
     return picture;
 }

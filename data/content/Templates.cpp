@@ -108,8 +108,7 @@ void ModernTeal(CPlaketsDoc& document)
     card.Text(20, 64, 200, 78, P::title, {"Arial", 8, false, false, teal});
     card.Text(20, 130, 190, 150, P::company, {"Arial", 9, true, false, charcoal});
     card.Text(20, 150, 190, 176, P::slogan1, {"Arial", 6, false, true, 0xFF607D8B});
-    card.Text(230, 60, 340, 150,
-              TextLines({P::workPhone, P::cellPhone, P::email, P::website, P::address, CityLine()}),
+    card.Text(230, 60, 340, 150, TextLines({P::workPhone, P::email, P::website, "", P::address, CityLine()}),
               {"Arial Narrow", 7, false, false, 0xFFFFFFFF, 2, 1});
 }
 
@@ -245,10 +244,10 @@ void HomeAndEstate(CPlaketsDoc& document)
     card.Text(20, 138, 200, 150, P::title, {"Arial", 7, false, false, 0xFF5A6F87});
     card.Text(20, 158, 200, 188, TextLines({P::address, CityLine()}),
               {"Arial", 6, false, false, 0xFF33404F, 0, 2});
-    card.Text(200, 118, 335, 188,
-              TextLines({std::string("Office ") + P::workPhone, std::string("Mobile ") + P::cellPhone,
-                         P::email, P::website}),
-              {"Arial", 6, false, false, 0xFF33404F, 2, 2});
+    card.Text(
+        200, 118, 335, 188,
+        TextLines({std::string("Phone ") + P::workPhone, std::string("Fax ") + P::fax, P::email, P::website}),
+        {"Arial", 6, false, false, 0xFF33404F, 2, 2});
 }
 
 // Warm bands like a sunrise along the bottom, the texts above them.
