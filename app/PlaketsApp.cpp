@@ -186,9 +186,7 @@ void CPlaketsApp::OnAppAbout()
 
 void CPlaketsApp::OnFilePrintSetup()
 {
-    if (!printer)
-        printer = std::make_unique<QPrinter>();
-    QPageSetupDialog dialog(printer.get(), mainFrame.get());
+    QPageSetupDialog dialog(&printer.Printer(), mainFrame.get());
     dialog.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/RecentFileList.h"
 #include "framework/CommandTarget.h"
+#include "view/SharedPrinter.h"
 
 #include <QObject>
 #include <QStringList>
@@ -13,7 +14,6 @@ class CCommandLineInfo;
 class CDocTemplate;
 class CMainFrame;
 class CStartupDialogs;
-class QPrinter;
 
 // The application: start-up (folders, settings, the main frame, the first-run dialogs, the
 // command line), the application-wide commands and shutdown. Run by main() once the
@@ -73,7 +73,8 @@ private:
 
     std::unique_ptr<CMainFrame> mainFrame;
     std::unique_ptr<CDocTemplate> docTemplate;
-    std::unique_ptr<QPrinter> printer;
+    // Set up by Print Setup, used by every print job.
+    CSharedPrinter printer;
     CRecentFileList recentFiles{recentFileCount};
     CStartupDialogs* startupDialogs = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "dialogs/SpellCheckDlg.h"
 #include "framework/ModalDialog.h"
 #include "view/PDFOptionsDlg.h"
+#include "view/PrintingDialogs.h"
 #include "view/WidgetMessageBox.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     CProgramDialogs dialogs;
     ModalDialog<ExportOptions>::Install(&CPDFOptionsDlg::RunModal);
     ModalDialog<SpellCheckChoice>::Install(&CSpellCheckDlg::RunModal);
+    InstallPrintingDialogs();
 
     CPlaketsApp app;
     app.SetStartupDialogs(&dialogs);

@@ -48,17 +48,19 @@ std::string CutFirstToken(std::string& rest, const std::string& delimiter, bool&
 
 std::vector<std::string> SplitString(const std::string& text, const std::string& delimiter, int maxPieces)
 {
+    // CutFirstToken over the text, walking an offset instead of cutting the front off each time,
+    // so that splitting stays linear in the length of the text.
     std::vector<std::string> pieces;
-    std::string rest = text;
+    std::size_t offset = 0;
     for (int count = 1;; ++count) {
-        bool found = false;
-        std::string token = CutFirstToken(rest, delimiter, found);
-        if (!found)
+        const std::size_t position = delimiter.empty() ? std::string::npos : text.find(delimiter, offset);
+        if (position == std::string::npos)
             break;
-        pieces.push_back(std::move(token));
+        pieces.push_back(text.substr(offset, position - offset));
+        offset = position + delimiter.size();
         if (maxPieces != -1 && count >= maxPieces)
             return pieces;
     }
-    pieces.push_back(std::move(rest));
+    pieces.push_back(text.substr(offset));
     return pieces;
 }

@@ -15,6 +15,7 @@
 #include "view/ArrangeCommands.h"
 #include "view/CardCommands.h"
 #include "view/CardExport.h"
+#include "view/CardPrinting.h"
 #include "view/ElementCommands.h"
 #include "view/Ruler.h"
 #include "view/StatusBar.h"
@@ -112,6 +113,7 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     AddCommandPart(std::make_unique<CTextStyleCommands>(*this));
     AddCommandPart(std::make_unique<CCardCommands>(*this));
     AddCommandPart(std::make_unique<CCardExport>(*this));
+    AddCommandPart(std::make_unique<CCardPrinting>(*this));
 }
 
 CPlaketsView::~CPlaketsView()

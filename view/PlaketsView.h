@@ -163,6 +163,12 @@ public:
     float topMargin = 0.5f;
     float printLeftMargin = 0.5f;
     float printTopMargin = 0.54f;
+    // What printing adds: the sheets to print, the marks and the sides.
+    std::int32_t pagesToPrint = 1;
+    std::int32_t cropMarks = 0;
+    std::int32_t cornerMarks = 0;
+    bool backSideUsed = false;    // some element lies on the back; set before printing
+    std::int32_t sideToPrint = 1; // 1 front, 2 back, -1 both sides
 
 signals:
     // A command the view cannot run itself (task pane actions), for the frame's command route.

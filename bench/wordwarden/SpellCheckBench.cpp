@@ -1,5 +1,6 @@
 // The checker on the shipped database, asked as the program asks, and Debian's hunspell with its
 // en_US dictionary on the same words in the same run.
+#include "ProgramRequest.h"
 #include "Wordwarden.h"
 
 #include <benchmark/benchmark.h>
@@ -19,12 +20,12 @@ using Clock = std::chrono::steady_clock;
 const std::string Database = QUILL_PROGRAM_DIR "/LDB";
 const std::string HunspellAffix = "/usr/share/hunspell/en_US.aff";
 const std::string HunspellWords = "/usr/share/hunspell/en_US.dic";
-constexpr int Shown = 15;
 
-std::vector<std::string> Misspellings()
+// The misspelt words of one of the project's sets of misspellings.
+std::vector<std::string> Misspellings(const char* set = "misspellings")
 {
     std::vector<std::string> words;
-    std::ifstream in(QUILL_SOURCE_DIR "/data/wordwarden/misspellings.txt");
+    std::ifstream in(QUILL_SOURCE_DIR "/data/wordwarden/" + std::string(set) + ".txt");
     for (std::string line; std::getline(in, line);) {
         const std::size_t tab = line.find('\t');
         if (!line.empty() && line[0] != '#' && tab != std::string::npos) {
@@ -34,37 +35,10 @@ std::vector<std::string> Misspellings()
     return words;
 }
 
-std::string Capitalised(std::string word)
+// One request of the program: a checker, the three case forms, the suggestions of the last.
+std::size_t Request(IDestructible* db, const std::string& word)
 {
-    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') {
-        word[0] = static_cast<char>(word[0] - 'a' + 'A');
-    }
-    return word;
-}
-
-// One request of the program: a checker, the three case forms, then the suggestions.
-int Request(IDestructible* db, const std::string& word)
-{
-    ISpellCheck* checker = CreateWordwarden(db, 0);
-    ICandidates* list = nullptr;
-    int shown = 0;
-    bool known = false;
-    for (const std::string& form : {word, Capitalised(word), word}) {
-        known = checker->Check(form.c_str(), &list) == CHECK_KNOWN;
-        list->Destroy();
-        if (known) {
-            break;
-        }
-    }
-    if (!known) {
-        checker->Check(word.c_str(), &list);
-        for (int n = 0; n < list->Count() && n < Shown; ++n) {
-            shown += list->Get(static_cast<unsigned>(n), nullptr) != nullptr;
-        }
-        list->Destroy();
-    }
-    checker->Destroy();
-    return shown;
+    return Tools::RequestAsTheProgramDoes(db, word).suggestions.size();
 }
 
 double Percentile(std::vector<double> values, double share)
@@ -99,12 +73,13 @@ void BM_CheckKnownWord(benchmark::State& state)
 }
 BENCHMARK(BM_CheckKnownWord);
 
-// Every misspelling of the development set once per iteration; the counters give the spread of
-// single requests.
+// Every misspelling of a set once per iteration (0 the development set, 1 the held-out set); the
+// counters give the mean and the spread of single requests.
 void BM_SuggestionRequest(benchmark::State& state)
 {
     IDestructible* db = LoadWordwardenDB(Database.c_str());
-    const std::vector<std::string> words = Misspellings();
+    const std::vector<std::string> words =
+        Misspellings(state.range(0) ? "misspellings-heldout" : "misspellings");
     std::vector<double> micros;
     for (auto _ : state) {
         for (const std::string& word : words) {
@@ -114,12 +89,17 @@ void BM_SuggestionRequest(benchmark::State& state)
         }
     }
     db->Destroy();
+    double sum = 0;
+    for (const double micro : micros) {
+        sum += micro;
+    }
+    state.counters["mean_us"] = micros.empty() ? 0.0 : sum / static_cast<double>(micros.size());
     state.counters["p50_us"] = Percentile(micros, 0.50);
     state.counters["p95_us"] = Percentile(micros, 0.95);
     state.counters["max_us"] = Percentile(micros, 1.0);
     state.counters["words"] = static_cast<double>(words.size());
 }
-BENCHMARK(BM_SuggestionRequest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestionRequest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Both engines on the same words in the same run: known-word checks and suggestion requests.
 void BM_CompareWithHunspell(benchmark::State& state)

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,15 +22,36 @@ const std::map<std::string, int> programModules = {
 // Libraries that know nothing of the program.
 const std::vector<std::string> standAloneModules = {"wordwarden", "pdfgen"};
 
+// The file named by a line's #include "...", or empty.
+std::string QuotedInclude(std::string_view line)
+{
+    const auto skipBlanks = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    skipBlanks();
+    if (!line.starts_with('#'))
+        return {};
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include"))
+        return {};
+    line.remove_prefix(7);
+    skipBlanks();
+    if (!line.starts_with('"'))
+        return {};
+    line.remove_prefix(1);
+    const std::size_t end = line.find('"');
+    return end == std::string_view::npos ? std::string() : std::string(line.substr(0, end));
+}
+
 std::vector<std::string> QuotedIncludes(const fs::path& file)
 {
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<std::string> found;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
-        std::smatch match;
-        if (std::regex_search(line, match, include))
-            found.push_back(match[1]);
+        if (std::string include = QuotedInclude(line); !include.empty())
+            found.push_back(std::move(include));
     }
     return found;
 }

@@ -1,5 +1,6 @@
 #include "Candidates.h"
 
+#include "CandidateSearch.h"
 #include "ExceptionBoundary.h"
 #include "IDictionary.h"
 #include "MergeSort.h"
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <unordered_set>
+#include <utility>
 
 namespace NsLexaSDK {
 
@@ -20,14 +23,35 @@ void CCandidates::Destroy()
     delete this;
 }
 
+void CCandidates::Defer(std::shared_ptr<CCandidateSearch> search)
+{
+    entries.clear();
+    indexOfWord.clear();
+    deferred = std::move(search);
+}
+
+void CCandidates::Resolve() const
+{
+    if (deferred) {
+        entries = deferred->Entries();
+        deferred.reset();
+    }
+}
+
 int CCandidates::Count() const
 {
-    return static_cast<int>(entries.size());
+    return RunInBoundary(Module::Candidate, __LINE__, [&] {
+        Resolve();
+        return static_cast<int>(entries.size());
+    });
 }
 
 const void* CCandidates::First() const
 {
-    return entries.empty() ? nullptr : &entries.front();
+    return RunInBoundary(Module::Candidate, __LINE__, [&]() -> const void* {
+        Resolve();
+        return entries.empty() ? nullptr : &entries.front();
+    });
 }
 
 const void* CCandidates::Next(const void* cursor, const char** word, char* weight) const
@@ -47,6 +71,7 @@ const void* CCandidates::Next(const void* cursor, const char** word, char* weigh
 const char* CCandidates::Get(unsigned int index, char* weight) const
 {
     return RunInBoundary(Module::Candidate, __LINE__, [&] {
+        Resolve();
         if (index >= entries.size()) {
             throw std::out_of_range("vector");
         }
@@ -100,6 +125,31 @@ void CCandidates::Sort()
 {
     MergeSort(entries, CompareCandidates);
     indexOfWord.clear();
+}
+
+void CCandidates::Rank()
+{
+    Sort();
+    DropCaseTwins();
+}
+
+void CCandidates::DropCaseTwins()
+{
+    std::unordered_set<std::string> seen;
+    std::size_t kept = 0;
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        std::string lowered = entries[n].word;
+        for (char& c : lowered) {
+            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        if (seen.insert(std::move(lowered)).second) {
+            if (kept != n) {
+                entries[kept] = std::move(entries[n]);
+            }
+            ++kept;
+        }
+    }
+    entries.resize(kept);
 }
 
 bool CCandidates::CompareCandidates(const CandidateEntry& a, const CandidateEntry& b)

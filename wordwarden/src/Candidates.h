@@ -2,12 +2,14 @@
 
 #include "ICandidates.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace NsLexaSDK {
 
+class CCandidateSearch;
 class IDictionary;
 
 // The candidate list that a check hands out: words with weights, ranked best first.
@@ -32,6 +34,17 @@ public:
     // Keeps the higher weight of a word added twice.
     void Add(const char* word, double weight);
     void Sort();
+    // Sorts, then keeps only the first of the entries that are one word in two cases ("absorb",
+    // "Absorb"), so a list offers each word once, in the case that ranks best.
+    void Rank();
+
+    // Hands the entries over to a search made when the list is first read (see CCandidateSearch).
+    void Defer(std::shared_ptr<CCandidateSearch> search);
+    const std::vector<CandidateEntry>& Entries() const
+    {
+        Resolve();
+        return entries;
+    }
 
     // True when a ranks before b: by weight outside a band of 0.01, then by dictionary value, then
     // by unsigned byte order.
@@ -45,10 +58,14 @@ private:
     static constexpr std::size_t IndexFrom = 16;
 
     CandidateEntry* Find(const std::string& word);
+    void DropCaseTwins();
+    // Takes the entries of a deferred search, searching first when nobody has yet.
+    void Resolve() const;
 
-    std::vector<CandidateEntry> entries;
+    mutable std::vector<CandidateEntry> entries;
     std::unordered_map<std::string, std::size_t> indexOfWord;
     const IDictionary* dictionary;
+    mutable std::shared_ptr<CCandidateSearch> deferred;
 };
 
 } // namespace NsLexaSDK

@@ -114,44 +114,106 @@ bool CDfaImage::Load(std::istream& in)
 
 bool CDfaImage::Validate() const
 {
-    if (size == 0) {
-        return true;
-    }
+    return size == 0 || ValidateInOrder() || ValidateReachable();
+}
+
+std::size_t CDfaImage::StateBytes(std::size_t offset) const
+{
     const auto limit = static_cast<std::size_t>(size);
-    std::vector<bool> seen(limit, false);
+    const unsigned char* state = data + offset;
+    const std::size_t headerSize = 2 + ((state[0] & Final) ? 4 : 0) + ((state[0] & ListForm) ? 0 : 1);
+    if (limit - offset < headerSize) {
+        return 0;
+    }
+    const StateLayout layout = LayoutOf(state);
+    // A range's labels are bytes: one past 255 would be reported as a label it is not.
+    if (!layout.IsList() && layout.firstLabel + layout.count > 256) {
+        return 0;
+    }
+    const std::size_t bytes = layout.entries + static_cast<std::size_t>(layout.count) * layout.entrySize;
+    return limit - offset < bytes ? 0 : bytes;
+}
+
+template <class Visit>
+bool CDfaImage::ForEachTarget(std::size_t offset, Visit visit) const
+{
+    const unsigned char* state = data + offset;
+    const StateLayout layout = LayoutOf(state);
+    for (int n = 0; n < layout.count; ++n) {
+        const unsigned char* entry = state + layout.entries + static_cast<std::size_t>(n) * layout.entrySize;
+        const std::int32_t target = ReadInt32(layout.IsList() ? entry + 1 : entry);
+        if (target == -1 && !layout.IsList()) {
+            continue;
+        }
+        if (target < 0 || target >= size || !visit(static_cast<std::size_t>(target))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The writer lays states out back to back. When they fill the area so and every target is the start
+// of one of them, every state reachable from the start lies inside the image, which is what
+// ValidateReachable checks state by state; an image laid out otherwise is left to that check.
+bool CDfaImage::ValidateInOrder() const
+{
+    const auto limit = static_cast<std::size_t>(size);
+    std::vector<std::uint64_t> starts((limit + 63) / 64, 0);
+    std::vector<std::uint64_t> targets(starts.size(), 0);
+    const auto mark = [](std::vector<std::uint64_t>& bits, std::size_t at) {
+        bits[at / 64] |= std::uint64_t(1) << (at % 64);
+    };
+    constexpr std::uint32_t Empty = 0xFFFFFFFF;
+    // A range's empty slots come in no order worth predicting: they mark bit 0, always a start.
+    bool outside = false;
+    for (std::size_t offset = 0; offset < limit;) {
+        const std::size_t bytes = StateBytes(offset);
+        if (bytes == 0) {
+            return false;
+        }
+        mark(starts, offset);
+        const StateLayout layout = LayoutOf(data + offset);
+        const unsigned char* entry = data + offset + layout.entries + (layout.IsList() ? 1 : 0);
+        const unsigned char* end = data + offset + bytes + (layout.IsList() ? 1 : 0);
+        for (; entry < end; entry += layout.entrySize) {
+            const auto at = static_cast<std::uint32_t>(ReadInt32(entry));
+            const bool empty = at == Empty && !layout.IsList();
+            outside |= !empty && at >= limit;
+            mark(targets, empty || at >= limit ? 0 : at);
+        }
+        offset += bytes;
+    }
+    if (outside) {
+        return false;
+    }
+    for (std::size_t n = 0; n < starts.size(); ++n) {
+        if (targets[n] & ~starts[n]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CDfaImage::ValidateReachable() const
+{
+    std::vector<bool> seen(static_cast<std::size_t>(size), false);
     std::vector<std::size_t> pending{0};
     seen[0] = true;
     while (!pending.empty()) {
         const std::size_t offset = pending.back();
         pending.pop_back();
-        const unsigned char* state = data + offset;
-        std::size_t headerSize = 2 + ((state[0] & Final) ? 4 : 0) + ((state[0] & ListForm) ? 0 : 1);
-        if (limit - offset < headerSize) {
+        if (StateBytes(offset) == 0) {
             return false;
         }
-        const StateLayout layout = LayoutOf(state);
-        // A range's labels are bytes: one past 255 would be reported as a label it is not.
-        if (!layout.IsList() && layout.firstLabel + layout.count > 256) {
+        const bool inside = ForEachTarget(offset, [&](std::size_t target) {
+            if (!seen[target]) {
+                seen[target] = true;
+                pending.push_back(target);
+            }
+            return true;
+        });
+        if (!inside) {
             return false;
-        }
-        const std::size_t bytes = layout.entries + static_cast<std::size_t>(layout.count) * layout.entrySize;
-        if (limit - offset < bytes) {
-            return false;
-        }
-        for (int n = 0; n < layout.count; ++n) {
-            const unsigned char* entry =
-                state + layout.entries + static_cast<std::size_t>(n) * layout.entrySize;
-            const std::int32_t target = ReadInt32(layout.IsList() ? entry + 1 : entry);
-            if (target == -1 && !layout.IsList()) {
-                continue;
-            }
-            if (target < 0 || target >= size) {
-                return false;
-            }
-            if (!seen[static_cast<std::size_t>(target)]) {
-                seen[static_cast<std::size_t>(target)] = true;
-                pending.push_back(static_cast<std::size_t>(target));
-            }
         }
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 
@@ -47,6 +48,15 @@ private:
 
     Transition Find(const unsigned char* state, unsigned char c) const;
     bool Validate() const;
+    bool ValidateInOrder() const;
+    bool ValidateReachable() const;
+    // The bytes of the state at an offset inside the image, 0 when its header, its labels or its
+    // entries do not fit.
+    std::size_t StateBytes(std::size_t offset) const;
+    // Calls visit(target) for each target of the state, in entry order, while it returns true;
+    // false when a target lies outside the image or visit refused it.
+    template <class Visit>
+    bool ForEachTarget(std::size_t offset, Visit visit) const;
     void Free();
 
     unsigned char* data = nullptr;

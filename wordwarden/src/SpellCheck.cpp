@@ -1,10 +1,10 @@
 #include "SpellCheck.h"
 
+#include "CandidateSearch.h"
 #include "Candidates.h"
 #include "CompositeGenerator.h"
 #include "DatabaseComponents.h"
 #include "ExceptionBoundary.h"
-#include "GenerateParams.h"
 #include "IDictionary.h"
 #include "LexaException.h"
 #include "MessageText.h"
@@ -85,10 +85,9 @@ CSpellCheck::CSpellCheck(IDestructible* db, int flags)
 
 CSpellCheck::~CSpellCheck() = default;
 
-void CSpellCheck::ForgetLastCheck()
+void CSpellCheck::ForgetRecentChecks()
 {
-    lastList.reset();
-    lastWord.clear();
+    recent.clear();
 }
 
 void CSpellCheck::Destroy()
@@ -99,7 +98,7 @@ void CSpellCheck::Destroy()
 void CSpellCheck::Init(IDestructible* db, int flags)
 {
     RunInBoundary(Module::SpellCheck, 397, [&] {
-        ForgetLastCheck();
+        ForgetRecentChecks();
         const auto* speller = dynamic_cast<const CSpellerDB*>(db);
         if (!speller) {
             throw CLexaException(MsgInvalidArgument, LEXA_SITE(Module::SpellCheck));
@@ -131,11 +130,11 @@ void CSpellCheck::Init(IDestructible* db, int flags)
         }
         dictionary = (flags & NO_USERDICTIONARY) ? &MainDictionaryOf(*speller) : &DictionaryOf(*speller);
         if (flags & NO_MISTYPER) {
-            generator = std::make_unique<CRulesGenerator>(&SoundexOf(*speller));
+            generator = std::make_shared<CRulesGenerator>(&SoundexOf(*speller));
         } else if (flags & NO_SOUNDEX) {
-            generator = std::make_unique<CMistyperGenerator>(&MistyperOf(*speller));
+            generator = std::make_shared<CMistyperGenerator>(&MistyperOf(*speller));
         } else {
-            generator = std::make_unique<CCompositeGenerator>(speller, flags);
+            generator = std::make_shared<CCompositeGenerator>(speller, flags);
         }
     });
 }
@@ -143,7 +142,7 @@ void CSpellCheck::Init(IDestructible* db, int flags)
 void CSpellCheck::SetEditLimit(int mode, int edits)
 {
     CheckMode(mode);
-    ForgetLastCheck();
+    ForgetRecentChecks();
     editMode = mode;
     editsValue = edits;
 }
@@ -159,7 +158,7 @@ int CSpellCheck::GetEditLimit(int* edits) const
 void CSpellCheck::SetWeightLimit(int mode, char weight)
 {
     CheckMode(mode);
-    ForgetLastCheck();
+    ForgetRecentChecks();
     weightMode = mode;
     weightValue = static_cast<unsigned char>(weight);
 }
@@ -175,7 +174,7 @@ int CSpellCheck::GetWeightLimit(char* weight) const
 void CSpellCheck::SetOptions(int newOptions)
 {
     RunInBoundary(Module::SpellCheck, 256, [&] {
-        ForgetLastCheck();
+        ForgetRecentChecks();
         options = newOptions;
         characterRules.clear();
         wordRules.clear();
@@ -278,15 +277,19 @@ int CSpellCheck::Check(const char* word, ICandidates** candidates)
         if (!word || !*word || !candidates) {
             return CHECK_INVALID;
         }
-        if (!lastList || lastWord != word) {
-            ForgetLastCheck();
-            std::unique_ptr<CCandidates> list;
-            lastResult = CheckWord(word, list);
-            lastList = std::move(list);
-            lastWord = word;
+        auto known = std::find_if(recent.begin(), recent.end(),
+                                  [&](const RecentCheck& check) { return check.word == word; });
+        if (known == recent.end()) {
+            RecentCheck check{word, CHECK_INVALID, nullptr};
+            check.result = CheckWord(check.word, check.list);
+            if (recent.size() == RecentChecks) {
+                recent.pop_back();
+            }
+            recent.push_front(std::move(check));
+            known = recent.begin();
         }
-        *candidates = new CCandidates(*lastList);
-        return lastResult;
+        *candidates = new CCandidates(*known->list);
+        return known->result;
     });
 }
 
@@ -308,11 +311,12 @@ int CSpellCheck::CheckWord(const std::string& text, std::unique_ptr<CCandidates>
     }
     const int edits = GetEditLimitFor(text.size());
     if (search && edits > 0) {
-        const GenerateParams params{static_cast<double>(GetWeightLimitFor(text.size())), edits, text.c_str(),
-                                    dictionary, generator.get()};
-        generator->Generate(&params, list.get());
+        CCandidateSearch::Request request{text, static_cast<double>(GetWeightLimitFor(text.size())), edits,
+                                          dictionary, generator};
+        list->Defer(std::make_shared<CCandidateSearch>(std::move(request), *list));
+    } else {
+        list->Rank();
     }
-    list->Sort();
     return result;
 }
 

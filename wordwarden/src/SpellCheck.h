@@ -4,6 +4,7 @@
 
 #include <boost/function.hpp>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,14 +52,15 @@ private:
 
     bool IsKnown(const std::string& word) const;
     int CheckWord(const std::string& word, std::unique_ptr<CCandidates>& list) const;
-    void ForgetLastCheck();
+    void ForgetRecentChecks();
     bool IsJoinedByApostropheN(const std::string& word) const;
     // The table's row for a length: the smallest key not below it, else the largest key.
     const LimitEntry* TableEntryFor(std::size_t length) const;
 
     std::map<int, LimitEntry> limits;
     const IDictionary* dictionary = nullptr;
-    std::unique_ptr<CCandidateGenerator> generator;
+    // Shared with the searches of handed-out lists, which may be read after the checker is gone.
+    std::shared_ptr<CCandidateGenerator> generator;
     int weightMode = LIMIT_TABLE;
     int editMode = LIMIT_TABLE;
     unsigned char weightValue = 50;
@@ -66,11 +68,17 @@ private:
     int options = 12;
     std::vector<boost::function<bool(unsigned char)>> characterRules;
     std::vector<boost::function<bool(const std::string&)>> wordRules;
-    // The last check, handed out again when the same word is checked again with the same settings
-    // (the program checks a word as typed and then once more for its suggestions).
-    std::string lastWord;
-    int lastResult = CHECK_INVALID;
-    std::unique_ptr<CCandidates> lastList;
+    // The last few checks, handed out again when a word is checked again with the same settings:
+    // the program checks a word in lower case, capitalised and as typed, so a word typed in lower
+    // case comes twice, and its suggestions are searched once, when a list is first read.
+    struct RecentCheck
+    {
+        std::string word;
+        int result = CHECK_INVALID;
+        std::unique_ptr<CCandidates> list;
+    };
+    static constexpr std::size_t RecentChecks = 3;
+    std::deque<RecentCheck> recent;
 };
 
 } // namespace NsLexaSDK

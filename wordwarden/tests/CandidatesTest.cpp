@@ -36,7 +36,7 @@ private:
 
 std::vector<std::string> Ranked(CCandidates& list)
 {
-    list.Sort();
+    list.Rank();
     std::vector<std::string> words;
     for (const void* cursor = list.First(); cursor;) {
         const char* word = nullptr;
@@ -64,7 +64,7 @@ TEST(CandidatesTest, KeepsTheHigherWeightOfARepeatedWord)
 
 TEST(CandidatesTest, Ranking)
 {
-    const ValueDictionary dictionary({{"common", 9}, {"rare", 2}});
+    const ValueDictionary dictionary({{"common", 9}, {"rare", 2}, {"polish", 5}, {"Polish", 3}});
     const struct
     {
         const char* name;
@@ -76,6 +76,13 @@ TEST(CandidatesTest, Ranking)
         {"weights outside the band rank by weight", {{"common", 50.0}, {"rare", 50.02}}, {"rare", "common"}},
         {"equal values rank by bytes", {{"b", 50.0}, {"ab", 50.0}, {"a", 50.0}}, {"a", "ab", "b"}},
         {"bytes compare unsigned", {{"\xE9", 50.0}, {"z", 50.0}}, {"z", "\xE9"}},
+        // A word in two cases is offered once, in the case that ranks best.
+        {"lower case first",
+         {{"Absorb", 72.0}, {"absorb", 80.0}, {"ABSORB", 60.0}, {"absorbs", 70.0}},
+         {"absorb", "absorbs"}},
+        {"capitalised first", {{"absorb", 72.0}, {"Absorb", 80.0}, {"absorbs", 75.0}}, {"Absorb", "absorbs"}},
+        {"a tie goes by value", {{"Polish", 70.0}, {"polish", 70.0}}, {"polish"}},
+        {"other bytes are no case", {{"caf\xE9", 70.0}, {"CAF\xC9", 60.0}}, {"caf\xE9", "CAF\xC9"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -162,9 +162,25 @@ TEST(DfaImageTest, RefusesDamagedImages)
         EXPECT_FALSE(LoadImage(refused, c.bytes)) << c.name;
         EXPECT_EQ(nullptr, refused.StartState()) << c.name;
     }
+    // Images not laid out state after state, as the writer lays them out, are checked by what can
+    // be reached from the start.
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } harmless[] = {
+        {"an empty slot and unreachable bytes",
+         image(std::string("\x04\x01", 2) + "a" + int32(-1) + "\xFF\xFF")},
+        {"an unreachable state pointing outside",
+         image(std::string("\x05\x00", 2) + std::string("\x05\x01", 2) + "b" + int32(100))},
+        {"a target inside another state's bytes",
+         image(std::string("\x05\x01", 2) + "a" + int32(8) + std::string("\x07\0\0\0\0\0\0", 7))},
+    };
+    for (const auto& c : harmless) {
+        CDfaImage tolerated;
+        EXPECT_TRUE(LoadImage(tolerated, c.bytes)) << c.name;
+    }
     CDfaImage tolerated;
-    EXPECT_TRUE(LoadImage(tolerated, image(std::string("\x04\x01", 2) + "a" + int32(-1) + "\xFF\xFF")))
-        << "an empty slot and unreachable bytes are harmless";
     EXPECT_FALSE(tolerated.LoadFromFile("/nonexistent/words.bin"));
     EXPECT_FALSE(tolerated.LoadFromFile(nullptr));
 }

@@ -374,3 +374,89 @@ TEST(TypingEditTest, EditsLookPastTheEndsOfTheWord)
         EXPECT_EQ(c.weight, the == outcome.words.end() ? 0 : outcome.weights[the - outcome.words.begin()]);
     }
 }
+
+namespace {
+
+// How many suggestion searches the trace shows.
+int SearchesIn(const std::string& trace)
+{
+    int searches = 0;
+    for (std::size_t at = trace.find("----- Start -------"); at != std::string::npos;
+         at = trace.find("----- Start -------", at + 1)) {
+        ++searches;
+    }
+    return searches;
+}
+
+std::vector<std::string> WordsOf(ICandidates* list)
+{
+    std::vector<std::string> words;
+    for (int n = 0; n < list->Count(); ++n) {
+        words.emplace_back(list->Get(static_cast<unsigned>(n), nullptr));
+    }
+    return words;
+}
+
+class TracedSearchTest : public SpellCheckTest
+{
+protected:
+    TracedSearchTest() { g_SpLog.stream = &trace; }
+    ~TracedSearchTest() override { g_SpLog.stream = nullptr; }
+
+    std::ostringstream trace;
+};
+
+} // namespace
+
+TEST_F(TracedSearchTest, TheProgramsThreeFormsSearchOnceWhenTheListIsRead)
+{
+    const std::vector<std::string> expected = Check("teh").words;
+    ASSERT_FALSE(expected.empty());
+    trace.str("");
+    for (const char* typed : {"teh", "Teh"}) {
+        SCOPED_TRACE(typed);
+        CSpellCheck checker(&db, 0);
+        ICandidates* list = nullptr;
+        for (const char* form : {"teh", "Teh"}) {
+            EXPECT_EQ(CHECK_UNKNOWN, checker.Check(form, &list));
+            list->Destroy();
+        }
+        EXPECT_EQ(0, SearchesIn(trace.str())) << "lists destroyed unread cost no search";
+        EXPECT_EQ(CHECK_UNKNOWN, checker.Check(typed, &list));
+        const std::vector<std::string> words = WordsOf(list);
+        if (std::string(typed) == "teh") {
+            EXPECT_EQ(expected, words);
+        }
+        list->Destroy();
+        EXPECT_EQ(1, SearchesIn(trace.str()));
+        trace.str("");
+    }
+}
+
+TEST_F(TracedSearchTest, ListsOfOneCheckShareTheirSearchAndOutliveTheChecker)
+{
+    auto* checker = new CSpellCheck(&db, 0);
+    ICandidates* first = nullptr;
+    ICandidates* second = nullptr;
+    checker->Check("teh", &first);
+    checker->Check("teh", &second);
+    checker->Destroy();
+    const std::vector<std::string> words = WordsOf(first);
+    EXPECT_EQ(words, WordsOf(second));
+    EXPECT_EQ(std::vector<std::string>{"the"}, words);
+    EXPECT_EQ(1, SearchesIn(trace.str()));
+    first->Destroy();
+    second->Destroy();
+}
+
+TEST_F(TracedSearchTest, ChangedLimitsSearchAfresh)
+{
+    CSpellCheck checker(&db, 0);
+    EXPECT_EQ(std::vector<std::string>{"the"}, CheckWith(checker, "teh").words);
+    checker.SetWeightLimit(LIMIT_VALUE, 101);
+    EXPECT_TRUE(CheckWith(checker, "teh").words.empty());
+    checker.SetWeightLimit(LIMIT_VALUE, 50);
+    checker.SetEditLimit(LIMIT_VALUE, 0);
+    EXPECT_TRUE(CheckWith(checker, "teh").words.empty());
+    EXPECT_EQ(2, SearchesIn(trace.str())) << "no edits, no search";
+}

@@ -2,7 +2,6 @@
 
 #include "DfaWriter.h"
 #include "RuleSetCompiler.h"
-#include "ScowlWordList.h"
 #include "TextFileEncipher.h"
 #include "WordListCompiler.h"
 
@@ -35,17 +34,26 @@ void CDatabaseBuilder::Build(const Sources& sources, const std::string& output)
     fs::create_directories(folder);
 
     CScowlWordList list;
-    list.Read(sources.scowlFolder, sources.maxLevel);
+    const auto open = [&](const char* name) {
+        std::ifstream in(data / name);
+        if (!in) {
+            throw std::runtime_error("cannot read " + (data / name).string());
+        }
+        return in;
+    };
+    std::ifstream leftOut = open("words-left-out.txt");
+    list.LeaveOut(leftOut);
+    list.Read(sources.scowlFolder, sources.levels);
+    std::ifstream own = open("card-words.txt");
+    list.AddOwn(own);
+    list.AddCaseForms();
     CWordListCompiler words;
     for (const auto& [word, value] : list.Words()) {
         words.Add(word, value);
     }
     CDfaWriter::WriteFile((folder / "words.bin").string(), words.Finish());
 
-    std::ifstream rulesFile(data / "spelling.rules");
-    if (!rulesFile) {
-        throw std::runtime_error("cannot read " + (data / "spelling.rules").string());
-    }
+    std::ifstream rulesFile = open("spelling.rules");
     CRuleSetCompiler rules;
     rules.Read(rulesFile);
     rules.Write((folder / "soundex.bin").string(), (folder / "soundex2.bin").string());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScowlWordList.h"
+
 #include <string>
 
 namespace NsLexaSDK::Tools {
@@ -15,8 +17,9 @@ public:
     struct Sources
     {
         std::string scowlFolder; // the SCOWL lists
-        int maxLevel = 60;
-        std::string dataFolder; // spelling.rules, errorfreq.conf, speller.cfg, version.txt
+        CScowlWordList::Levels levels;
+        // words-left-out.txt, card-words.txt, spelling.rules, errorfreq.conf, speller.cfg, version.txt
+        std::string dataFolder;
     };
 
     static void Build(const Sources& sources, const std::string& output);

@@ -39,7 +39,10 @@ void CRuleSetCompiler::Read(std::istream& in)
         if (comment != std::string::npos) {
             line.resize(comment);
         }
-        if (line.find_first_not_of(" \t") != std::string::npos) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line[first] == '%') {
+            AddFamily(line.substr(first + 1), number);
+        } else if (first != std::string::npos) {
             AddLine(line, number);
         }
     }
@@ -90,27 +93,82 @@ void CRuleSetCompiler::AddLine(const std::string& line, int number)
     patterns[pattern].push_back(rule);
 }
 
+void CRuleSetCompiler::AddFamily(const std::string& line, int number)
+{
+    std::istringstream items(line);
+    std::string name;
+    int shortest = 0;
+    int longest = 0;
+    int weight = 0;
+    std::string rest;
+    if (!(items >> name >> shortest >> longest >> weight) || items >> rest || name != "twice") {
+        Malformed(number, "expected \"%twice\", the shortest and longest group and a weight");
+    }
+    if (shortest < 1 || longest < shortest || longest > MaxTwiceGroup) {
+        Malformed(number, "the groups must be 1 to " + std::to_string(MaxTwiceGroup) + " letters long");
+    }
+    if (weight < 1 || weight > 254) {
+        Malformed(number, "the weight must be 1 to 254");
+    }
+    static const std::string vowels = "aeiouy";
+    for (int length = shortest; length <= longest; ++length) {
+        std::string group(static_cast<std::size_t>(length), 'a');
+        for (;;) {
+            if (group.find_first_of(vowels) != std::string::npos) {
+                // The second copy goes: every pattern of one length has the same rewrite.
+                Rule rule;
+                rule.start = static_cast<unsigned char>(length);
+                rule.end = static_cast<unsigned char>(2 * length);
+                rule.weight = static_cast<unsigned char>(weight);
+                patterns[group + group].push_back(rule);
+            }
+            // The next group in alphabetical order, or the end.
+            int at = length - 1;
+            while (at >= 0 && group[static_cast<std::size_t>(at)] == 'z') {
+                group[static_cast<std::size_t>(at--)] = 'a';
+            }
+            if (at < 0) {
+                break;
+            }
+            ++group[static_cast<std::size_t>(at)];
+        }
+    }
+}
+
 void CRuleSetCompiler::Write(const std::string& patternsPath, const std::string& recordsPath) const
 {
     // Simple rules first, in pattern order; then one group for each pattern with several rules.
+    // Equal records are written once: a family of patterns that share one rewrite ("%twice") then
+    // shares its record and most of its automaton.
     std::string records;
     int count = 0;
+    std::map<std::string, int> indexOfRecord;
+    const auto recordIndex = [&](unsigned char start, unsigned char end, unsigned char weight,
+                                 const std::string& text) {
+        std::string record;
+        PutRecord(record, start, end, weight, text);
+        const auto [known, added] = indexOfRecord.try_emplace(record, count);
+        if (added) {
+            records += record;
+            ++count;
+        }
+        return known->second;
+    };
     std::map<std::string, std::string> groups;
     std::map<std::string, int> indexOfPattern;
     for (const auto& [pattern, rules] : patterns) {
         std::string members;
         for (const Rule& rule : rules) {
-            PutRecord(records, rule.start, rule.end, rule.weight, rule.replacement);
-            members += (members.empty() ? "" : " ") + std::to_string(count);
-            indexOfPattern[pattern] = count++;
+            const int index = recordIndex(rule.start, rule.end, rule.weight, rule.replacement);
+            members += (members.empty() ? "" : " ") + std::to_string(index);
+            indexOfPattern[pattern] = index;
         }
         if (rules.size() > 1) {
             groups[pattern] = members;
         }
     }
     for (const auto& [pattern, members] : groups) {
-        PutRecord(records, 0, 0, 255, members);
-        indexOfPattern[pattern] = count++;
+        indexOfPattern[pattern] = recordIndex(0, 0, 255, members);
     }
     CWordListCompiler compiler;
     for (const auto& [pattern, index] : indexOfPattern) {

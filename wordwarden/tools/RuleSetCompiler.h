@@ -12,6 +12,10 @@ namespace NsLexaSDK::Tools {
 // "^" and "$" anchor it to the start and end of the word, and brackets mark the replaced part when it
 // is not the whole pattern ("[c]e s 85" spells "ce" as "se"); "-" is the empty replacement. Several
 // rules on one pattern become a group. "#" starts a comment.
+//
+// A line "%twice shortest longest weight" stands for a family of rules: every group of shortest to
+// longest letters that holds a vowel, written twice, stands for the group written once
+// ("propro" for "pro").
 class CRuleSetCompiler
 {
 public:
@@ -31,7 +35,10 @@ public:
     const std::map<std::string, std::vector<Rule>>& Patterns() const { return patterns; }
 
 private:
+    static constexpr int MaxTwiceGroup = 3;
+
     void AddLine(const std::string& line, int number);
+    void AddFamily(const std::string& line, int number);
 
     std::map<std::string, std::vector<Rule>> patterns;
 };

@@ -1,5 +1,7 @@
 #include "ScowlWordList.h"
 
+#include "SlipFilter.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -7,11 +9,33 @@
 
 namespace NsLexaSDK::Tools {
 
-const std::vector<std::string> CScowlWordList::Categories = {
-    "english-words",        "american-words",        "english-upper",
-    "american-upper",       "english-proper-names",  "american-proper-names",
-    "english-contractions", "english-abbreviations", "american-abbreviations",
-};
+const std::vector<std::string> CScowlWordList::AmericanSpellings = {"english", "american"};
+const std::vector<std::string> CScowlWordList::VariantSpellings = {"british", "british_z", "canadian",
+                                                                   "australian"};
+const std::vector<std::string> CScowlWordList::Kinds = {"words", "upper", "proper-names", "contractions",
+                                                        "abbreviations"};
+
+namespace {
+
+bool IsLower(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+bool IsUpper(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+char ToUpper(char c)
+{
+    return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+std::int32_t CScowlWordList::ValueOfLevel(int level, bool variant)
+{
+    return std::max(1, 100 - level - (variant ? VariantPenalty : 0));
+}
 
 bool CScowlWordList::ToCodePage(const std::string& utf8, std::string& text)
 {
@@ -33,55 +57,107 @@ bool CScowlWordList::ToCodePage(const std::string& utf8, std::string& text)
     return true;
 }
 
-void CScowlWordList::Read(const std::string& folder, int maxLevel)
+bool CScowlWordList::IsReachedInLowerCase(const std::string& word)
+{
+    return word.size() < 2 || std::none_of(word.begin() + 1, word.end(), IsUpper);
+}
+
+std::vector<std::string> CScowlWordList::WordLines(std::istream& in)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        line.erase(std::min(line.find('#'), line.size()));
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string::npos) {
+            lines.push_back(line.substr(first, line.find_last_not_of(" \t\r") + 1 - first));
+        }
+    }
+    return lines;
+}
+
+void CScowlWordList::LeaveOut(std::istream& in)
+{
+    for (std::string& word : WordLines(in)) {
+        leftOut.insert(std::move(word));
+    }
+}
+
+void CScowlWordList::AddOwn(std::istream& in)
+{
+    for (const std::string& word : WordLines(in)) {
+        Put(word, OwnValue);
+    }
+}
+
+template <class Take>
+bool CScowlWordList::ReadLists(const std::string& folder, const std::string& category, int from, int to,
+                               Take take) const
 {
     bool any = false;
-    for (const std::string& category : Categories) {
-        for (int level = 0; level <= maxLevel; ++level) {
-            const std::filesystem::path path =
-                std::filesystem::path(folder) / (category + "." + std::to_string(level));
-            std::ifstream in(path);
-            if (!in) {
-                continue;
+    for (int level = from; level <= to; ++level) {
+        std::ifstream in(std::filesystem::path(folder) / (category + "." + std::to_string(level)));
+        if (!in) {
+            continue;
+        }
+        any = true;
+        std::string line;
+        std::string word;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
             }
-            any = true;
-            std::string line;
-            std::string word;
-            while (std::getline(in, line)) {
-                if (!line.empty() && line.back() == '\r') {
-                    line.pop_back();
-                }
-                if (line.empty() || line.find_first_of(" \t") != std::string::npos ||
-                    !ToCodePage(line, word)) {
-                    continue;
-                }
-                std::int32_t& value = words[word];
-                value = std::max(value, ValueOfLevel(level));
+            if (!line.empty() && line.find_first_of(" \t") == std::string::npos && ToCodePage(line, word) &&
+                !leftOut.contains(word)) {
+                take(word, level);
+            }
+        }
+    }
+    return any;
+}
+
+void CScowlWordList::Put(const std::string& word, std::int32_t value)
+{
+    std::int32_t& stored = words[word];
+    stored = std::max(stored, value);
+}
+
+void CScowlWordList::Read(const std::string& folder, const Levels& levels)
+{
+    bool any = false;
+    for (const std::vector<std::string>* spellings : {&AmericanSpellings, &VariantSpellings}) {
+        const bool variant = spellings == &VariantSpellings;
+        for (const std::string& spelling : *spellings) {
+            for (const std::string& kind : Kinds) {
+                any |= ReadLists(
+                    folder, spelling + "-" + kind, 0, levels.main,
+                    [&](const std::string& word, int level) { Put(word, ValueOfLevel(level, variant)); });
             }
         }
     }
     if (!any) {
         throw std::runtime_error("no SCOWL word lists in " + folder);
     }
-    AddCaseForms();
+    std::vector<std::string> main;
+    main.reserve(words.size());
+    for (const auto& [word, value] : words) {
+        main.push_back(word);
+    }
+    const CSlipFilter taken(main);
+    for (const std::vector<std::string>* spellings : {&AmericanSpellings, &VariantSpellings}) {
+        const bool variant = spellings == &VariantSpellings;
+        for (const std::string& spelling : *spellings) {
+            for (const std::string& kind : Kinds) {
+                ReadLists(folder, spelling + "-" + kind, levels.main + 1, levels.wide,
+                          [&](const std::string& word, int level) {
+                              if (!IsReachedInLowerCase(word) || !taken.IsSlipOfListedWord(word)) {
+                                  Put(word, ValueOfLevel(level, variant));
+                              }
+                          });
+            }
+        }
+    }
 }
-
-namespace {
-
-bool IsLower(char c)
-{
-    return c >= 'a' && c <= 'z';
-}
-bool IsUpper(char c)
-{
-    return c >= 'A' && c <= 'Z';
-}
-char ToUpper(char c)
-{
-    return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-} // namespace
 
 void CScowlWordList::AddCaseForms()
 {
@@ -98,8 +174,7 @@ void CScowlWordList::AddCaseForms()
         }
     }
     for (const auto& [form, value] : forms) {
-        std::int32_t& stored = words.try_emplace(form, value).first->second;
-        stored = std::max(stored, value);
+        Put(form, value);
     }
 }
 

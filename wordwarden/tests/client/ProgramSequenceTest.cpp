@@ -1,5 +1,6 @@
 // The program's sequence against the shipped database, from a client built apart from the library.
 #include "../TempFolder.h"
+#include "ProgramRequest.h"
 #include "Wordwarden.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace NsLexaSDK;
@@ -14,61 +16,8 @@ using namespace NsLexaSDK;
 namespace {
 
 const std::string ShippedDatabase = QUILL_PROGRAM_DIR "/LDB";
-constexpr int Shown = 15;
 
-std::string Lower(std::string word)
-{
-    for (char& c : word) {
-        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return word;
-}
-
-std::string Capitalised(std::string word)
-{
-    word = Lower(word);
-    word[0] = (word[0] >= 'a' && word[0] <= 'z') ? static_cast<char>(word[0] - 'a' + 'A') : word[0];
-    return word;
-}
-
-struct Answer
-{
-    bool known = false;
-    std::vector<std::string> suggestions;
-};
-
-// One word as the program checks it: a checker of its own, the three case forms, then the list.
-Answer CheckAsTheProgramDoes(IDestructible* db, const std::string& word)
-{
-    Answer answer;
-    ISpellCheck* checker = CreateWordwarden(db, 0);
-    ICandidates* list = nullptr;
-    for (const std::string& form : {Lower(word), Capitalised(word), word}) {
-        if (list) {
-            list->Destroy();
-            list = nullptr;
-        }
-        if (checker->Check(form.c_str(), &list) == CHECK_KNOWN) {
-            answer.known = true;
-            break;
-        }
-    }
-    if (list) {
-        list->Destroy();
-        list = nullptr;
-    }
-    if (!answer.known) {
-        checker->Check(word.c_str(), &list);
-        for (const void* cursor = list->First(); cursor && answer.suggestions.size() < Shown;) {
-            const char* text = nullptr;
-            cursor = list->Next(cursor, &text, nullptr);
-            answer.suggestions.emplace_back(text);
-        }
-        list->Destroy();
-    }
-    checker->Destroy();
-    return answer;
-}
+using Tools::RequestAsTheProgramDoes;
 
 std::string CopyOfShippedDatabase(const TempFolder& folder)
 {
@@ -94,12 +43,105 @@ TEST(ProgramSequenceTest, ChecksWordsAgainstTheShippedDatabase)
         {"seperate", false, "separate"}, {"accomodate", false, "accommodate"},
     };
     for (const auto& c : cases) {
-        const Answer answer = CheckAsTheProgramDoes(db, c.typed);
+        const Tools::RequestAnswer answer = RequestAsTheProgramDoes(db, c.typed);
         EXPECT_EQ(c.known, answer.known) << c.typed;
         if (c.first) {
             ASSERT_FALSE(answer.suggestions.empty()) << c.typed;
             EXPECT_EQ(c.first, answer.suggestions.front()) << c.typed;
         }
+    }
+    db->Destroy();
+}
+
+TEST(ProgramSequenceTest, TheWiderListsAcceptTheirWordsAndNoCommonMisspelling)
+{
+    IDestructible* db = LoadWordwardenDB(ShippedDatabase.c_str());
+    const struct
+    {
+        const char* word;
+        bool known;
+    } cases[] = {
+        // British, Canadian and Australian spellings
+        {"colour", true},
+        {"COLOUR", true},
+        {"favourable", true},
+        {"councillor", true},
+        {"amongst", true},
+        {"draughtsman", true},
+        {"criticising", true},
+        {"Organisation", true},
+        {"cheque", true},
+        {"arvo", true},
+        {"Ballarat", true},
+        // rarer words and names of the wider level
+        {"abortifacient", true},
+        {"sommelier", true},
+        {"naturopath", true},
+        {"Abkhazia", true},
+        // the project's own business-card words
+        {"LLC", true},
+        {"Pty", true},
+        {"BSc", true},
+        {"LinkedIn", true},
+        // misspellings the wider lists must not let pass: words of the wider level one slip
+        // from a common word, a regional spelling left out, names and abbreviations left out
+        {"calender", false},
+        {"wether", false},
+        {"hight", false},
+        {"barbeque", false},
+        {"fo", false},
+        {"agee", false},
+        {"ADN", false},
+        {"BOM", false},
+        // and the old ones
+        {"accomodate", false},
+        {"recieve", false},
+        {"definately", false},
+        {"untill", false},
+        {"liquify", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.known, RequestAsTheProgramDoes(db, c.word).known) << c.word;
+    }
+    db->Destroy();
+}
+
+TEST(ProgramSequenceTest, TheSpellingRulesReachTheirWordFirst)
+{
+    IDestructible* db = LoadWordwardenDB(ShippedDatabase.c_str());
+    const struct
+    {
+        const char* typed;
+        const char* first;
+    } cases[] = {
+        {"appropropriate", "appropriate"}, // a letter group typed twice
+        {"characterististic", "characteristic"},
+        {"techneek", "technique"}, // a sound-alike ending
+        {"ankshus", "anxious"},
+        {"pacient", "patient"},
+        {"sizzors", "scissors"}, // two rules in one chain
+        {"nauty", "naughty"},    // a silent letter group left out
+        {"ADRESS", "ADDRESS"},   // the typing tables of words in capitals
+        {"CONFRENCE", "CONFERENCE"},
+    };
+    for (const auto& c : cases) {
+        const Tools::RequestAnswer answer = RequestAsTheProgramDoes(db, c.typed);
+        ASSERT_FALSE(answer.suggestions.empty()) << c.typed;
+        EXPECT_EQ(c.first, answer.suggestions.front()) << c.typed;
+    }
+    db->Destroy();
+}
+
+TEST(ProgramSequenceTest, AmericanSpellingsRankFirstWhenBothFit)
+{
+    IDestructible* db = LoadWordwardenDB(ShippedDatabase.c_str());
+    for (const auto& [typed, american, british] :
+         {std::tuple{"favur", "favor", "favour"}, std::tuple{"neighbur", "neighbor", "neighbour"},
+          std::tuple{"organisze", "organize", "organise"}}) {
+        const std::vector<std::string> shown = RequestAsTheProgramDoes(db, typed).suggestions;
+        ASSERT_GE(shown.size(), 2u) << typed;
+        EXPECT_EQ(american, shown[0]) << typed;
+        EXPECT_EQ(british, shown[1]) << typed;
     }
     db->Destroy();
 }
@@ -113,12 +155,12 @@ TEST(ProgramSequenceTest, VersionAndAddedUserWords)
     TempFolder folder;
     const std::string copy = CopyOfShippedDatabase(folder);
     IDestructible* before = LoadWordwardenDB(copy.c_str());
-    EXPECT_FALSE(CheckAsTheProgramDoes(before, "Quillmark").known);
+    EXPECT_FALSE(RequestAsTheProgramDoes(before, "Quillmark").known);
     before->Destroy();
     // What the suggestion dialog appends when the user adds a word.
     std::ofstream(copy + "/Wordwarden/user.src", std::ios::app) << "\nQuillmark\t100";
     IDestructible* after = LoadWordwardenDB(copy.c_str());
-    EXPECT_TRUE(CheckAsTheProgramDoes(after, "Quillmark").known);
+    EXPECT_TRUE(RequestAsTheProgramDoes(after, "Quillmark").known);
     after->Destroy();
 }
 

@@ -14,10 +14,13 @@ int main(int argc, char** argv)
     po::options_description options("wwbuild options");
     options.add_options()("help", "this text")("scowl", po::value(&sources.scowlFolder)->required(),
                                                "folder of the SCOWL word lists")(
-        "max-level", po::value(&sources.maxLevel)->default_value(60), "largest SCOWL size level taken")(
+        "max-level", po::value(&sources.levels.main)->default_value(60),
+        "largest SCOWL size level taken whole")(
+        "wide-level", po::value(&sources.levels.wide)->default_value(70),
+        "largest SCOWL size level of which words are taken that pass for no slip of a word taken")(
         "data", po::value(&sources.dataFolder)->required(),
-        "folder of spelling.rules, errorfreq.conf, speller.cfg and version.txt")(
-        "output", po::value(&output)->required(), "the database folder to write (LDB)");
+        "folder of words-left-out.txt, card-words.txt, spelling.rules, errorfreq.conf, speller.cfg and "
+        "version.txt")("output", po::value(&output)->required(), "the database folder to write (LDB)");
     try {
         po::variables_map values;
         po::store(po::parse_command_line(argc, argv, options), values);

@@ -1,5 +1,6 @@
 // wwmeasure: how well a word database suggests the intended word for a list of misspellings, asked
 // the way the program asks (lower case, capitalised and as typed, then the suggestions, 15 shown).
+#include "ProgramRequest.h"
 #include "Wordwarden.h"
 
 #include <cstdio>
@@ -11,26 +12,10 @@
 
 namespace {
 
-constexpr int Shown = 15;
+using NsLexaSDK::Tools::Capitalised;
+using NsLexaSDK::Tools::LowerCase;
 
-std::string Lower(std::string word)
-{
-    for (char& c : word) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return word;
-}
-
-std::string Capitalised(std::string word)
-{
-    word = Lower(word);
-    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') {
-        word[0] = static_cast<char>(word[0] - 'a' + 'A');
-    }
-    return word;
-}
+constexpr std::size_t Shown = 15;
 
 std::string Capitals(std::string word)
 {
@@ -46,41 +31,27 @@ std::string Capitals(std::string word)
 // misspelt title) or in capitals (a heading). Words that are not all lower case stay as they are.
 std::string InCase(const std::string& word, const std::string& form)
 {
-    if (form == "as-listed" || Lower(word) != word) {
+    if (form == "as-listed" || LowerCase(word) != word) {
         return word;
     }
     return form == "capitalised" ? Capitalised(word) : Capitals(word);
 }
 
-// The suggestions for a word, or nothing when one of the three forms is known.
-bool Suggest(NsLexaSDK::IDestructible* db, const std::string& word, std::vector<std::string>& suggestions)
+// Whether two of the shown suggestions are one word in two cases ("absorb", "Absorb").
+bool HasCaseTwins(const std::vector<std::string>& shown)
 {
-    using namespace NsLexaSDK;
-    ISpellCheck* checker = CreateWordwarden(db, 0);
-    ICandidates* list = nullptr;
-    bool known = false;
-    for (const std::string& form : {Lower(word), Capitalised(word), word}) {
-        known = checker->Check(form.c_str(), &list) == CHECK_KNOWN;
-        if (list) {
-            list->Destroy();
-            list = nullptr;
-        }
-        if (known) {
-            break;
+    std::set<std::string> lowered;
+    for (const std::string& word : shown) {
+        if (!lowered.insert(LowerCase(word)).second) {
+            return true;
         }
     }
-    suggestions.clear();
-    if (!known) {
-        checker->Check(word.c_str(), &list);
-        for (int n = 0; list && n < list->Count() && n < Shown; ++n) {
-            suggestions.emplace_back(list->Get(static_cast<unsigned>(n), nullptr));
-        }
-        if (list) {
-            list->Destroy();
-        }
-    }
-    checker->Destroy();
-    return !known;
+    return false;
+}
+
+double Share(int part, int whole)
+{
+    return whole ? 100.0 * part / whole : 0.0;
 }
 
 } // namespace
@@ -120,9 +91,10 @@ int main(int argc, char** argv)
         int total = 0;
         int first = 0;
         int shown = 0;
-        std::vector<std::string> knownWords;
+        int offered = 0;
+        int withTwins = 0;
+        std::vector<std::string> accepted;
         std::set<std::string> seen;
-        std::vector<std::string> suggestions;
         std::string line;
         while (std::getline(pairs, line)) {
             const std::size_t tab = line.find('\t');
@@ -134,18 +106,26 @@ int main(int argc, char** argv)
             if (!seen.insert(typed).second) {
                 continue;
             }
-            if (!Suggest(db, typed, suggestions)) {
-                knownWords.push_back(typed);
+            ++total;
+            const NsLexaSDK::Tools::RequestAnswer answer =
+                NsLexaSDK::Tools::RequestAsTheProgramDoes(db, typed);
+            if (answer.known) {
+                accepted.push_back(typed);
                 continue;
             }
-            ++total;
+            std::vector<std::string> suggestions = answer.suggestions;
+            if (suggestions.size() > Shown) {
+                suggestions.resize(Shown);
+            }
+            offered += static_cast<int>(suggestions.size());
+            withTwins += HasCaseTwins(suggestions);
             std::size_t rank = 0;
             while (rank < suggestions.size() && suggestions[rank] != intended) {
                 ++rank;
             }
             first += rank == 0 && !suggestions.empty();
             shown += rank < suggestions.size();
-            if (showMisses && rank != 0) {
+            if (showMisses && (rank != 0 || suggestions.empty())) {
                 std::cout << typed << " -> " << intended << ": "
                           << (rank < suggestions.size() ? "rank " + std::to_string(rank + 1) : "not shown")
                           << ";";
@@ -156,13 +136,19 @@ int main(int argc, char** argv)
             }
         }
         db->Destroy();
-        std::printf("pairs measured: %d (skipped as known words: %zu)\n", total, knownWords.size());
-        std::printf("intended word first: %d (%.1f %%)\n", first, total ? 100.0 * first / total : 0.0);
-        std::printf("intended word among the %d shown: %d (%.1f %%)\n", Shown, shown,
-                    total ? 100.0 * shown / total : 0.0);
-        if (showMisses && !knownWords.empty()) {
-            std::cout << "known:";
-            for (const std::string& word : knownWords) {
+        const int unknown = total - static_cast<int>(accepted.size());
+        // Rates are of every pair: a misspelling taken for a word counts as a miss.
+        std::printf("pairs measured: %d\n", total);
+        std::printf("misspellings accepted as words: %zu (%.1f %%)\n", accepted.size(),
+                    Share(static_cast<int>(accepted.size()), total));
+        std::printf("intended word first: %d (%.1f %%)\n", first, Share(first, total));
+        std::printf("intended word among the %zu shown: %d (%.1f %%)\n", Shown, shown, Share(shown, total));
+        std::printf("suggestions shown on average: %.1f\n",
+                    unknown ? static_cast<double>(offered) / unknown : 0.0);
+        std::printf("lists showing a word twice in two cases: %d\n", withTwins);
+        if (showMisses && !accepted.empty()) {
+            std::cout << "accepted:";
+            for (const std::string& word : accepted) {
                 std::cout << ' ' << word;
             }
             std::cout << '\n';

@@ -1,0 +1,515 @@
+#include "view/CardPrinting.h"
+
+#include "document/PlaketsDoc.h"
+#include "elements/Rectangle.h"
+#include "framework/CommandIds.h"
+#include "framework/RecordingMessageBox.h"
+#include "tests/view/ScopedModalDialog.h"
+#include "view/ExportOptions.h"
+#include "view/PlaketsView.h"
+#include "view/PrintOptions.h"
+#include "view/PrintWaysChoice.h"
+#include "view/PrinterDialogs.h"
+#include "view/UnitType.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr ARGB frontColour = 0xFF2040C0;
+constexpr ARGB backColour = 0xFFC08020;
+constexpr ARGB frontElementColour = 0xFFFF0000;
+constexpr ARGB backElementColour = 0xFF00A000;
+constexpr QRgb white = 0xFFFFFFFF;
+
+QRgb Rgb(ARGB colour)
+{
+    return colour | 0xFF000000u;
+}
+
+// An element that fails to draw.
+class FailingElement : public CElement
+{
+public:
+    void DrawInCell(QPainter&, const CardLayout&) override { throw std::runtime_error("cannot draw"); }
+};
+
+// The print dialog and preview without a screen: the dialog chooses a PDF file for the job (or
+// cancels), the preview paints its pages into one; both record what they were asked.
+class PdfPrinterDialogs : public IPrinterDialogs
+{
+public:
+    explicit PdfPrinterDialogs(QString path)
+        : path(std::move(path))
+        , previous(Install(this))
+    {}
+    ~PdfPrinterDialogs() override { Install(previous); }
+
+    bool RunPrintDialog(QPrinter& printer, int lastPage) override
+    {
+        dialogLastPages.push_back(lastPage);
+        ToFile(printer);
+        return accept;
+    }
+
+    void RunPrintPreview(QPrinter& printer, const PaintPages& paint) override
+    {
+        ++previews;
+        ToFile(printer);
+        paint(printer);
+    }
+
+    bool accept = true;
+    std::vector<int> dialogLastPages;
+    int previews = 0;
+    QPageSize pageSize;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+
+private:
+    void ToFile(QPrinter& printer)
+    {
+        pageSize = printer.pageLayout().pageSize();
+        orientation = printer.pageLayout().orientation();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        // The printable area starts a quarter inch from the paper's edges.
+        printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    }
+
+    QString path;
+    IPrinterDialogs* previous;
+};
+
+QString Poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// A card of 3.5 x 2 inches on a letter sheet in the view's default layout: 5 rows of 2 cards,
+// margins 0.75 inch left and 0.5 inch top, no gaps.
+class Printing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UnitType = 0;
+        document.frontSideColor = frontColour;
+        document.backSideColor = backColour;
+        view = std::make_unique<CPlaketsView>(&document);
+        printing = std::make_unique<CCardPrinting>(*view);
+    }
+
+    // An element of a colour on a side, in the card's middle.
+    CElement& AddElement(int side, ARGB colour)
+    {
+        auto element = std::make_unique<CRectangle>(Point(150, 100), Point(250, 200));
+        element->side = side;
+        element->fillColor = colour;
+        document.elements.push_back(std::move(element));
+        return *document.elements.back();
+    }
+
+    void MakeTwoSided()
+    {
+        AddElement(1, frontElementColour);
+        AddElement(2, backElementColour);
+        document.sideCount = 2;
+        view->backSideUsed = true;
+    }
+
+    // Page n drawn at 100 dots per inch on the printable area of a letter sheet.
+    QImage Page(int page, const QPointF& printableOffset = {})
+    {
+        QImage image(850, 1100, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3937);
+        image.setDotsPerMeterY(3937);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        printing->PrintSheet(painter, page, printableOffset);
+        return image;
+    }
+
+    // Where a cell's card lies on the printable area at no offset: a quarter inch in from the
+    // card origin's half inch, the top margin taking exactly the origin.
+    static QPoint CardCorner(int row, int column) { return {75 + 350 * (column - 1), 50 + 200 * (row - 1)}; }
+
+    // The cells whose card shows the colour at its corner's inside.
+    static std::vector<std::pair<int, int>> CellsIn(const QImage& image, ARGB colour)
+    {
+        std::vector<std::pair<int, int>> cells;
+        for (int row = 1; row <= 5; ++row)
+            for (int column = 1; column <= 2; ++column)
+                if (image.pixel(CardCorner(row, column) + QPoint(20, 20)) == Rgb(colour))
+                    cells.emplace_back(row, column);
+        return cells;
+    }
+
+    static bool BlackNear(const QImage& image, QPoint at)
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if ((image.pixel(at + QPoint(dx, dy)) & 0xFFFFFF) == 0)
+                    return true;
+        return false;
+    }
+
+    CPlaketsDoc document;
+    std::unique_ptr<CPlaketsView> view;
+    std::unique_ptr<CCardPrinting> printing;
+};
+
+using Cells = std::vector<std::pair<int, int>>;
+
+const Cells allCells = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {5, 1}, {5, 2}};
+
+} // namespace
+
+TEST_F(Printing, TheFirstSheetStartsAtTheStartCellAndLaterOnesAtTheFirst)
+{
+    view->startRow = 2;
+    view->startColumn = 2;
+    view->pagesToPrint = 2;
+    const QImage first = Page(1);
+    EXPECT_EQ(CellsIn(first, frontColour), (Cells{{2, 2}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {5, 1}, {5, 2}}));
+    // The printable area is white where no card lies.
+    EXPECT_EQ(first.pixel(CardCorner(1, 1) + QPoint(20, 20)), white);
+    EXPECT_EQ(first.pixel(5, 5), white);
+    EXPECT_EQ(CellsIn(Page(2), frontColour), allCells);
+    EXPECT_EQ(printing->LastPage(), 2);
+}
+
+TEST_F(Printing, BothSidesPrintBacksOnEvenPagesAtTheCellsOfTheirFronts)
+{
+    MakeTwoSided();
+    view->sideToPrint = -1;
+    view->pagesToPrint = 3;
+    view->startRow = 4;
+    view->startColumn = 2;
+    ASSERT_EQ(printing->LastPage(), 6);
+    const Cells firstSheet = {{4, 2}, {5, 1}, {5, 2}};
+    for (int page = 1; page <= 6; ++page) {
+        const bool back = page % 2 == 0;
+        const QImage image = Page(page);
+        EXPECT_EQ(CellsIn(image, back ? backColour : frontColour), page <= 2 ? firstSheet : allCells) << page;
+        // Each cell holds the elements of the page's side only.
+        const QPoint middle = CardCorner(5, 1) + QPoint(150, 100);
+        EXPECT_EQ(image.pixel(middle), Rgb(back ? backElementColour : frontElementColour)) << page;
+        EXPECT_EQ(printing->SideOfPage(page), back ? 2 : 1);
+    }
+}
+
+TEST_F(Printing, TheSideChosenPrintsOnEveryPage)
+{
+    const struct
+    {
+        const char* what;
+        bool twoSided;
+        int sideToPrint;
+        ARGB cardColour;
+        ARGB elementColour;
+    } cases[] = {
+        {"back of a two-sided card", true, 2, backColour, backElementColour},
+        {"front of a two-sided card", true, 1, frontColour, frontElementColour},
+        // Without back elements the card prints its front whatever side is asked.
+        {"back of a one-sided card", false, 2, frontColour, frontElementColour},
+        {"both sides of a one-sided card", false, -1, frontColour, frontElementColour},
+    };
+    for (const auto& c : cases) {
+        document.elements.clear();
+        document.currentSide = 2;
+        AddElement(1, frontElementColour);
+        if (c.twoSided)
+            AddElement(2, backElementColour);
+        view->backSideUsed = c.twoSided;
+        view->sideToPrint = c.sideToPrint;
+        view->pagesToPrint = 2;
+        EXPECT_EQ(printing->LastPage(), 2) << c.what;
+        for (int page = 1; page <= 2; ++page) {
+            const QImage image = Page(page);
+            EXPECT_EQ(CellsIn(image, c.cardColour), allCells) << c.what << " page " << page;
+            EXPECT_EQ(image.pixel(CardCorner(1, 1) + QPoint(150, 100)), Rgb(c.elementColour)) << c.what;
+        }
+    }
+}
+
+TEST_F(Printing, PlacesCellsByMarginsFromThePapersEdgeAndGaps)
+{
+    // A left margin of 0.75 inch on a printer whose printable area starts 0.25 inch from the
+    // paper's edge puts the first card half an inch into the printable area.
+    const QImage image = Page(1, QPointF(0.25, 0.25));
+    EXPECT_FLOAT_EQ(view->printLeftMargin, 0.0f);
+    EXPECT_FLOAT_EQ(view->printTopMargin, -0.25f);
+    EXPECT_EQ(image.pixel(50, 25), Rgb(frontColour));
+    EXPECT_EQ(image.pixel(49, 25), white);
+    EXPECT_EQ(image.pixel(50, 24), white);
+
+    // Gaps are whole hundredths cut toward zero: 0.29 inch is 28 of them.
+    view->columnGap = 0.29f;
+    view->rowGap = 0.1f;
+    const QImage spaced = Page(1);
+    EXPECT_EQ(spaced.pixel(75 + 350 + 28, 60), Rgb(frontColour));
+    EXPECT_EQ(spaced.pixel(75 + 350 + 27, 60), white);
+    EXPECT_EQ(spaced.pixel(80, 50 + 200 + 10), Rgb(frontColour));
+    EXPECT_EQ(spaced.pixel(80, 50 + 200 + 9), white);
+}
+
+TEST_F(Printing, CropMarksLieOnlyAlongTheFirstRowAndColumn)
+{
+    view->cropMarks = 1;
+    const QImage image = Page(1);
+    // Ticks above the cards of the first row, at both of their edges.
+    EXPECT_TRUE(BlackNear(image, CardCorner(1, 1) + QPoint(0, -5)));
+    EXPECT_TRUE(BlackNear(image, CardCorner(1, 2) + QPoint(0, -5)));
+    EXPECT_TRUE(BlackNear(image, CardCorner(1, 2) + QPoint(350, -5)));
+    // Ticks left of the cards of the first column, at their top and bottom edges.
+    EXPECT_TRUE(BlackNear(image, CardCorner(3, 1) + QPoint(-5, 0)));
+    EXPECT_TRUE(BlackNear(image, CardCorner(5, 1) + QPoint(-5, 200)));
+    // None between the cards.
+    EXPECT_FALSE(BlackNear(image, CardCorner(2, 1) + QPoint(0, -5)));
+    EXPECT_FALSE(BlackNear(image, CardCorner(3, 2) + QPoint(5, 0)));
+    EXPECT_FALSE(BlackNear(image, CardCorner(3, 2) + QPoint(-5, 0)));
+
+    view->cropMarks = 0;
+    view->cornerMarks = 1;
+    const QImage corners = Page(1);
+    // A cross at every card's top-left and bottom-right corner.
+    EXPECT_TRUE(BlackNear(corners, CardCorner(3, 2) + QPoint(-5, 0)));
+    EXPECT_TRUE(BlackNear(corners, CardCorner(3, 2) + QPoint(0, -5)));
+    EXPECT_TRUE(BlackNear(corners, CardCorner(3, 2) + QPoint(355, 200)));
+    EXPECT_FALSE(BlackNear(corners, CardCorner(1, 2) + QPoint(355, 0)));
+    EXPECT_FALSE(BlackNear(corners, CardCorner(1, 1) + QPoint(100, -5)));
+}
+
+TEST_F(Printing, AFailingElementEndsItsSheetWithAMessage)
+{
+    RecordingMessageBox messages;
+    document.elements.push_back(std::make_unique<FailingElement>());
+    document.elements.back()->side = 1;
+    const QImage image = Page(1);
+    ASSERT_EQ(messages.Calls().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0],
+              "Unexpected Error occurred... \nPlease close and re-open the application and try again!");
+    EXPECT_EQ(messages.Calls()[0].icon, IMessageBox::Icon::error);
+    // The cells were drawn before the elements.
+    EXPECT_EQ(CellsIn(image, frontColour), allCells);
+}
+
+TEST_F(Printing, PrintAsksHowToPrintAndCanExportInstead)
+{
+    std::vector<QString> exports;
+    ScopedModalDialog<ExportOptions> exportOptions([&](ExportOptions& options) {
+        exports.push_back(options.fileType);
+        return false;
+    });
+    int optionRuns = 0;
+    ScopedModalDialog<PrintOptions> options([&](PrintOptions&) {
+        ++optionRuns;
+        return false;
+    });
+    std::optional<int> choice;
+    ScopedModalDialog<PrintWaysChoice> ways([&](PrintWaysChoice& ways) {
+        if (choice)
+            ways.choice = *choice;
+        return choice.has_value();
+    });
+    QTemporaryDir folder;
+    PdfPrinterDialogs printer(folder.filePath(QStringLiteral("job.pdf")));
+
+    EXPECT_TRUE(view->OnCommand(CommandId::FilePrint));
+    EXPECT_EQ(optionRuns, 0);
+    EXPECT_TRUE(printer.dialogLastPages.empty());
+
+    choice = PrintWaysChoice::exportFirst;
+    view->OnCommand(CommandId::FilePrint);
+    // Exporting runs Export As PDF.
+    EXPECT_EQ(exports, std::vector<QString>{QStringLiteral("pdf")});
+    EXPECT_EQ(optionRuns, 0);
+
+    // Cancel in the print options keeps the layout and goes on to the print dialog.
+    choice = PrintWaysChoice::printHere;
+    printer.accept = false;
+    view->OnCommand(CommandId::FilePrint);
+    EXPECT_EQ(optionRuns, 1);
+    EXPECT_EQ(printer.dialogLastPages, std::vector<int>{1});
+    EXPECT_EQ(view->rows, 5);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("job.pdf"))));
+
+    CCmdUI print(CommandId::FilePrint);
+    CCmdUI preview(CommandId::FilePrintPreview);
+    EXPECT_TRUE(view->OnUpdateCommand(print) && print.IsEnabled());
+    EXPECT_TRUE(view->OnUpdateCommand(preview) && preview.IsEnabled());
+}
+
+TEST_F(Printing, TheOptionsDialogWorksInTheDisplayUnit)
+{
+    UnitType = 1;
+    document.sheetWidth = 1100;
+    document.sheetHeight = 850;
+    view->rows = 4;
+    view->columns = 3;
+    view->startRow = 2;
+    view->rowGap = 0.5f;
+    view->leftMargin = 1.0f;
+    view->cornerMarks = 1;
+    view->pagesToPrint = 7;
+    std::optional<PrintOptions> given;
+    ScopedModalDialog<PrintOptions> options([&](PrintOptions& options) {
+        given = options;
+        options.rows = 1; // entries: two rows, three columns
+        options.columns = 2;
+        options.startColumn = 3;
+        options.rowGap = 2.54f;
+        options.leftMargin = 1.27f;
+        options.cornerMarks = false;
+        options.cropMarks = true;
+        options.pagesToPrint = 4;
+        options.sideToPrint = -1;
+        options.sheetWidth = 827;
+        options.sheetHeight = 1169;
+        return true;
+    });
+    printing->RunPrintOptions();
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->callerId, 0);
+    EXPECT_EQ(given->unit, 1);
+    EXPECT_EQ(given->pagesToPrint, 1);
+    EXPECT_EQ(given->rows, 4);
+    EXPECT_EQ(given->columns, 3);
+    EXPECT_EQ(given->startRow, 2);
+    EXPECT_FLOAT_EQ(given->rowGap, 0.5f * 2.54f);
+    EXPECT_FLOAT_EQ(given->leftMargin, 2.54f);
+    EXPECT_TRUE(given->cornerMarks);
+    EXPECT_EQ(given->cardWidth, 350);
+    EXPECT_EQ(given->cardHeight, 200);
+    EXPECT_EQ(given->sheetWidth, 1100);
+    EXPECT_EQ(given->sheetHeight, 850);
+
+    EXPECT_EQ(view->rows, 2);
+    EXPECT_EQ(view->columns, 3);
+    EXPECT_EQ(view->startColumn, 3);
+    EXPECT_FLOAT_EQ(view->rowGap, 1.0f);
+    EXPECT_FLOAT_EQ(view->leftMargin, 0.5f);
+    EXPECT_EQ(view->cornerMarks, 0);
+    EXPECT_EQ(view->cropMarks, 1);
+    EXPECT_EQ(view->pagesToPrint, 4);
+    EXPECT_EQ(view->sideToPrint, -1);
+    EXPECT_EQ(document.sheetWidth, 827);
+    EXPECT_EQ(document.sheetHeight, 1169);
+}
+
+TEST_F(Printing, AnAbsurdSheetNeverReachesTheDialogOrTheDocument)
+{
+    document.sheetWidth = 0;
+    document.sheetHeight = 5000000;
+    std::optional<PrintOptions> given;
+    ScopedModalDialog<PrintOptions> options([&](PrintOptions& options) {
+        given = options;
+        options.sheetWidth = -5;
+        return true;
+    });
+    printing->RunPrintOptions();
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->sheetWidth, 850);
+    EXPECT_EQ(given->sheetHeight, 1100);
+    EXPECT_EQ(document.sheetWidth, 0);
+    EXPECT_EQ(document.sheetHeight, 5000000);
+}
+
+TEST_F(Printing, PrintsATwoSidedJobToAPdfFile)
+{
+    MakeTwoSided();
+    document.AddToSelection(document.elements.front().get());
+    // A landscape sheet, as an upright card's layout is.
+    document.sheetWidth = 1100;
+    document.sheetHeight = 850;
+    ScopedModalDialog<PrintWaysChoice> ways([](PrintWaysChoice&) { return true; });
+    ScopedModalDialog<PrintOptions> options([](PrintOptions& options) {
+        options.rows = 2; // three rows
+        options.columns = 1;
+        options.pagesToPrint = 3;
+        options.sideToPrint = -1;
+        options.cropMarks = true;
+        return true;
+    });
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("job.pdf"));
+    PdfPrinterDialogs printer(path);
+    view->OnCommand(CommandId::FilePrint);
+
+    // No selection handles reach the paper.
+    EXPECT_TRUE(document.selection.empty());
+    EXPECT_EQ(printer.dialogLastPages, std::vector<int>{6});
+    EXPECT_EQ(printer.pageSize.id(), QPageSize::Letter);
+    EXPECT_EQ(printer.orientation, QPageLayout::Landscape);
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("792 x 612 pts"))) << info.toStdString();
+
+    // Page 2, rendered at 100 dots per inch from the paper's corner: the back's colour with the back
+    // element, the first card 0.75 inch from the left edge and 0.5 inch from the top.
+    for (const auto& [page, card, element] :
+         {std::tuple{1, frontColour, frontElementColour}, std::tuple{2, backColour, backElementColour}}) {
+        const QString image = folder.filePath(QStringLiteral("page%1").arg(page));
+        Poppler(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"), QString::number(page),
+                 QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"),
+                 QStringLiteral("-singlefile"), path, image});
+        const QImage rendered(image + QStringLiteral(".png"));
+        ASSERT_EQ(rendered.size(), QSize(1100, 850)) << page;
+        const auto near = [](QRgb pixel, ARGB colour) {
+            return std::abs(qRed(pixel) - qRed(colour)) < 8 && std::abs(qGreen(pixel) - qGreen(colour)) < 8 &&
+                   std::abs(qBlue(pixel) - qBlue(colour)) < 8;
+        };
+        EXPECT_TRUE(near(rendered.pixel(80, 55), card)) << page;
+        EXPECT_TRUE(near(rendered.pixel(70, 55), white)) << page;
+        EXPECT_TRUE(near(rendered.pixel(80, 45), white)) << page;
+        EXPECT_TRUE(near(rendered.pixel(75 + 350 + 20, 50 + 400 + 20), card))
+            << page << " third row, second column";
+        EXPECT_TRUE(near(rendered.pixel(75 + 150, 50 + 100), element)) << page;
+        EXPECT_TRUE(near(rendered.pixel(75 + 350 * 2 + 20, 60), white)) << page << " no third column";
+    }
+}
+
+TEST_F(Printing, PreviewShowsTheJobsPagesAndKeepsTheSelection)
+{
+    MakeTwoSided();
+    document.AddToSelection(document.elements.front().get());
+    ScopedModalDialog<PrintOptions> options([](PrintOptions& options) {
+        options.rows = 4;
+        options.columns = 1;
+        options.pagesToPrint = 2;
+        options.sideToPrint = -1;
+        return true;
+    });
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("preview.pdf"));
+    PdfPrinterDialogs printer(path);
+    view->OnCommand(CommandId::FilePrintPreview);
+    EXPECT_EQ(printer.previews, 1);
+    EXPECT_TRUE(printer.dialogLastPages.empty());
+    EXPECT_EQ(document.selection.size(), 1u);
+    EXPECT_EQ(printer.pageSize.id(), QPageSize::Letter);
+    EXPECT_EQ(printer.orientation, QPageLayout::Portrait);
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts"))) << info.toStdString();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "framework/CommandTarget.h"
+
+#include <QPointF>
+
+#include <functional>
+#include <vector>
+
+class CPlaketsView;
+class QPainter;
+class QPrinter;
+
+// Printing of card sheets and their print preview, a command part of the card view: a sheet is a
+// grid of cells, one card each, placed by the view's margins (from the paper's edge) and gaps, in
+// the layout chosen with the print options dialog. Page n of a job is one sheet; a two-sided card
+// printed on both sides has its fronts on the odd pages and its backs on the even ones.
+//
+// On paper one card unit is a hundredth of an inch; the painter's origin is the corner of the
+// printer's printable area, which lies some way from the paper's corner.
+class CCardPrinting : public CommandTarget
+{
+public:
+    struct Cell
+    {
+        int row; // from 1
+        int column;
+    };
+
+    explicit CCardPrinting(CPlaketsView& view);
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(CCmdUI& ui) override;
+
+    // Asks how to print (or exports instead), takes the layout, then prints through the print
+    // dialog. No selection handles reach the paper: the selection is emptied first.
+    void OnFilePrint();
+    // Takes the layout, then shows the pages in the print preview.
+    void OnFilePrintPreview();
+    // The print options dialog over the view's layout; Cancel keeps the layout as it was.
+    void RunPrintOptions();
+
+    // The pages of a job: the sheets to print, twice as many for both sides of a two-sided card.
+    int LastPage() const;
+    // The side page n prints: the side chosen, or front and back in turn for both sides; a card
+    // without back elements always prints its front.
+    int SideOfPage(int page) const;
+    // The cells page n fills, row by row: the first sheet (both its pages with both sides) from
+    // the start cell, every later sheet from the first cell.
+    std::vector<Cell> CellsOfPage(int page) const;
+
+    // Draws page n of the job with the painter on its device, whose printable area lies
+    // printableOffset inches from the paper's corner: the cells in the side's colour, the marks,
+    // then the side's elements in every cell. A failure is reported and ends only this sheet.
+    void PrintSheet(QPainter& painter, int page, const QPointF& printableOffset);
+
+private:
+    void DrawSheet(QPainter& painter, int page, const QPointF& printableOffset);
+    void DrawCellFrame(QPainter& painter, const Cell& cell) const;
+    // The paper becomes the layout's sheet, turned for a sheet wider than high.
+    void PrepareSheet(QPrinter& printer) const;
+    // Prints the pages the print dialog chose, with progress in the status bar.
+    void PrintPages(QPrinter& printer);
+    // Draws pages first to last on the printer, each after the first on a new page. afterPage,
+    // when given, runs after each page and stops the job by returning false.
+    void DrawPages(QPainter& painter, QPrinter& printer, int first, int last,
+                   const std::function<bool()>& afterPage = {});
+    bool BothSides() const;
+
+    CPlaketsView& view;
+};

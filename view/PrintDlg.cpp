@@ -1,0 +1,692 @@
+#include "view/PrintDlg.h"
+
+#include "framework/LeadingNumber.h"
+#include "framework/MessageBox.h"
+#include "framework/ModalDialog.h"
+#include "framework/TextHelpers.h"
+#include "framework/Windows1252.h"
+#include "view/DialogControl.h"
+#include "view/Label.h"
+#include "view/LayoutPreviewBox.h"
+#include "view/PrintLayoutFields.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr float centimetresPerInch = 2.54f;
+// The hint colours (COLORREF).
+constexpr COLORREF hintBlue = 0xC00000;
+constexpr COLORREF hintRed = 0x0000FF;
+// The preview box: wide enough that a sheet of 8.5 inches is drawn at 15 pixels per inch, as its
+// margins and gaps are.
+constexpr QSize previewSize(148, 215);
+
+// What Add offers when no layout could be read: ten cards of 3.5 x 2 inches on a letter sheet.
+PaperStockLayout DefaultLayout()
+{
+    PaperStockLayout layout;
+    layout.rows = 5;
+    layout.columns = 2;
+    layout.topMargin = 0.5f;
+    layout.leftMargin = 0.75f;
+    layout.sheetWidth = 8.5f;
+    layout.sheetHeight = 11.0f;
+    layout.cardWidth = 3.5f;
+    layout.cardHeight = 2.0f;
+    return layout;
+}
+
+QString FromText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string Text(const QLineEdit* edit)
+{
+    return Windows1252::FromQString(edit->text());
+}
+
+// How the dialog's data exchange shows a float: the shortest form with six significant digits.
+QString FloatText(float value)
+{
+    return QString::number(static_cast<double>(value), 'g', 6);
+}
+
+QString IntText(int value)
+{
+    return FromText(IntToString(value));
+}
+
+QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+CPrintDlg::CPrintDlg(const PrintOptions& options, QWidget* parent, const QString& layoutPath)
+    : QDialog(parent)
+    , PrintOptions(options)
+    , layoutPath(layoutPath)
+{
+    BuildControls();
+    OnInitDialog();
+}
+
+void CPrintDlg::BuildControls()
+{
+    setWindowTitle(QStringLiteral("Print Options"));
+
+    list = WithControlId(new QListWidget(this), layoutList);
+    list->setMinimumWidth(300);
+    list->setAccessibleName(QStringLiteral("Select Your Print Sheet Stock / Layout:"));
+    auto* add = WithControlId(new QPushButton(QStringLiteral("Add..."), this), addButton);
+    auto* remove = WithControlId(new QPushButton(QStringLiteral("Delete"), this), deleteButton);
+    auto* edit = WithControlId(new QPushButton(QStringLiteral("Edit.."), this), editButton);
+    auto* listButtons = new QVBoxLayout;
+    listButtons->addWidget(add);
+    listButtons->addWidget(remove);
+    listButtons->addWidget(edit);
+    listButtons->addStretch();
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(list, 1);
+    listRow->addLayout(listButtons);
+
+    sheetSize = WithControlId(new QLabel(QStringLiteral("Sheet Size:"), this), sheetSizeText);
+    cardSize = WithControlId(new QLabel(QStringLiteral("Card Size:"), this), cardSizeText);
+    hint = new CLabel(QString(), layoutHint, this);
+    WithControlId(hint, layoutHint);
+    sheetWidthField = WithControlId(new QLineEdit(this), sheetWidthEdit);
+    sheetHeightField = WithControlId(new QLineEdit(this), sheetHeightEdit);
+    auto* sheetUnit = WithControlId(new QLabel(QStringLiteral("inch"), this), 1168);
+    sheetWidthField->setAccessibleName(QStringLiteral("Sheet width"));
+    sheetHeightField->setAccessibleName(QStringLiteral("Sheet height"));
+    for (QWidget* hidden : {static_cast<QWidget*>(sheetWidthField), static_cast<QWidget*>(sheetHeightField),
+                            static_cast<QWidget*>(sheetUnit)})
+        hidden->hide();
+
+    auto* others = new QGroupBox(QStringLiteral("Other Options"), this);
+    cropMarksBox = WithControlId(new QCheckBox(QStringLiteral("Show crop marks"), others), cropMarksCheck);
+    cornerMarksBox =
+        WithControlId(new QCheckBox(QStringLiteral("Show corner marks"), others), cornerMarksCheck);
+    startRowField = DigitsOnly(WithControlId(new QLineEdit(others), startRowEdit));
+    startColumnField = DigitsOnly(WithControlId(new QLineEdit(others), startColumnEdit));
+    startRowField->setAccessibleName(QStringLiteral("Start Printing From: Row"));
+    startColumnField->setAccessibleName(QStringLiteral("Start Printing From: Column"));
+    front = WithControlId(new QRadioButton(QStringLiteral("Front"), others), frontButton);
+    back = WithControlId(new QRadioButton(QStringLiteral("Back"), others), backButton);
+    bothSides = WithControlId(new QRadioButton(QStringLiteral("Both Sides"), others), bothSidesButton);
+    auto* startGrid = new QGridLayout;
+    startGrid->addWidget(new QLabel(QStringLiteral("Row       Column"), others), 0, 0, 1, 2);
+    startGrid->addWidget(startRowField, 1, 0);
+    startGrid->addWidget(startColumnField, 1, 1);
+    auto* sides = new QHBoxLayout;
+    sides->addWidget(front);
+    sides->addWidget(back);
+    sides->addWidget(bothSides);
+    auto* othersColumn = new QVBoxLayout(others);
+    othersColumn->addWidget(cropMarksBox);
+    othersColumn->addWidget(cornerMarksBox);
+    othersColumn->addWidget(new QLabel(QStringLiteral("Start Printing From:"), others));
+    othersColumn->addLayout(startGrid);
+    othersColumn->addWidget(new QLabel(QStringLiteral("Side to Print:"), others));
+    othersColumn->addLayout(sides);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Caption(QStringLiteral("Select Your Print Sheet Stock / Layout:"), list, this));
+    left->addLayout(listRow, 1);
+    left->addWidget(sheetSize);
+    left->addWidget(cardSize);
+    left->addWidget(hint);
+    left->addWidget(
+        new QLabel(QStringLiteral("[TIP: 1 inch = 2.54 cm\nGo to Tools/Option menu to see in cm]"), this));
+    left->addWidget(others);
+
+    auto* layoutGroup = new QGroupBox(QStringLiteral("Card Printing layout"), this);
+    rowsBox = WithControlId(new QComboBox(layoutGroup), rowsCombo);
+    columnsBox = WithControlId(new QComboBox(layoutGroup), columnsCombo);
+    rowGapField = WithControlId(new QLineEdit(layoutGroup), rowGapEdit);
+    columnGapField = WithControlId(new QLineEdit(layoutGroup), columnGapEdit);
+    topMarginField = WithControlId(new QLineEdit(layoutGroup), topMarginEdit);
+    leftMarginField = WithControlId(new QLineEdit(layoutGroup), leftMarginEdit);
+    auto* layoutGrid = new QGridLayout(layoutGroup);
+    const struct
+    {
+        const char* caption;
+        QWidget* field;
+        int unitId; // 0: a count without unit
+    } layoutRows[] = {
+        {"No. of Rows:", rowsBox, 0},
+        {"No. of Columns:", columnsBox, 0},
+        {"Gap between rows:", rowGapField, 1170},
+        {"Gap between cols:", columnGapField, 1171},
+        {"Top Margin:", topMarginField, 1172},
+        {"Left Margin:", leftMarginField, 1173},
+    };
+    int line = 0;
+    for (const auto& row : layoutRows) {
+        layoutGrid->addWidget(Caption(QString::fromLatin1(row.caption), row.field, layoutGroup), line, 0);
+        row.field->setAccessibleName(QString::fromLatin1(row.caption));
+        layoutGrid->addWidget(row.field, line, 1);
+        if (row.unitId != 0)
+            layoutGrid->addWidget(WithControlId(new QLabel(QStringLiteral("inch"), layoutGroup), row.unitId),
+                                  line, 2);
+        ++line;
+    }
+
+    preview = WithControlId(new CLayoutPreviewBox(
+                                QStringLiteral("Layout Preview"), [this] { return Preview(); }, this),
+                            previewBox);
+    preview->setFixedSize(previewSize);
+
+    auto* quantity = new QGroupBox(QStringLiteral("Quantity"), this);
+    pagesField = DigitsOnly(WithControlId(new QLineEdit(quantity), pagesEdit));
+    auto* quantityRow = new QHBoxLayout(quantity);
+    quantityRow->addWidget(Caption(QStringLiteral("Pages to print:"), pagesField, quantity));
+    quantityRow->addWidget(pagesField);
+
+    orientation = new CLabel(QStringLiteral("vmsg"), orientationHint, this);
+    WithControlId(orientation, orientationHint);
+
+    auto* previewRow = new QHBoxLayout;
+    previewRow->addStretch();
+    previewRow->addWidget(preview);
+    previewRow->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(layoutGroup);
+    right->addLayout(previewRow);
+    right->addWidget(quantity);
+    right->addWidget(orientation);
+    right->addStretch();
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right);
+
+    auto* buttons = new QDialogButtonBox(this);
+    auto* restore = WithControlId(
+        buttons->addButton(QStringLiteral("Restore &Defaults"), QDialogButtonBox::ResetRole), 1116);
+    restore->setEnabled(false);
+    restore->hide();
+    QPushButton* ok =
+        WithControlId(buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole), 1);
+    ok->setDefault(true);
+    WithControlId(buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole), 2);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(columns);
+    page->addWidget(buttons);
+
+    hint->setWordWrap(true);
+    orientation->setWordWrap(true);
+
+    connect(list, &QListWidget::itemSelectionChanged, this, &CPrintDlg::OnSelchangeLayoutList);
+    connect(add, &QPushButton::clicked, this, &CPrintDlg::OnAddLayout);
+    connect(edit, &QPushButton::clicked, this, &CPrintDlg::OnEditLayout);
+    connect(remove, &QPushButton::clicked, this, &CPrintDlg::OnDeleteLayout);
+    connect(pagesField, &QLineEdit::textChanged, this, &CPrintDlg::OnChangePages);
+    connect(rowGapField, &QLineEdit::editingFinished, this, &CPrintDlg::OnKillfocusGapRows);
+    connect(columnGapField, &QLineEdit::editingFinished, this, &CPrintDlg::OnKillfocusGapCols);
+    connect(leftMarginField, &QLineEdit::editingFinished, this, &CPrintDlg::OnKillfocusLeftMargin);
+    connect(topMarginField, &QLineEdit::editingFinished, this, &CPrintDlg::OnKillfocusTopMargin);
+    connect(rowsBox, &QComboBox::currentIndexChanged, this, &CPrintDlg::OnSelchangeRowsCols);
+    connect(columnsBox, &QComboBox::currentIndexChanged, this, &CPrintDlg::OnSelchangeRowsCols);
+    connect(startRowField, &QLineEdit::textChanged, this, &CPrintDlg::OnChangeStartRow);
+    connect(startColumnField, &QLineEdit::textChanged, this, &CPrintDlg::OnChangeStartCol);
+    connect(bothSides, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            OnBothSides();
+    });
+    connect(ok, &QPushButton::clicked, this, &CPrintDlg::OnOK);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void CPrintDlg::OnInitDialog()
+{
+    // The members into the controls, as the data exchange puts them.
+    SetFieldText(pagesField, IntText(pagesToPrint));
+    SetFieldText(rowGapField, FloatText(rowGap));
+    SetFieldText(columnGapField, FloatText(columnGap));
+    SetFieldText(topMarginField, FloatText(topMargin));
+    SetFieldText(leftMarginField, FloatText(leftMargin));
+    SetFieldText(startRowField, IntText(startRow));
+    SetFieldText(startColumnField, IntText(startColumn));
+
+    {
+        const QSignalBlocker blockRows(rowsBox);
+        const QSignalBlocker blockColumns(columnsBox);
+        for (int count = 1; count <= SheetLimits::mostCells; ++count) {
+            rowsBox->addItem(IntText(count));
+            columnsBox->addItem(IntText(count));
+        }
+        rowsBox->setCurrentIndex(std::clamp(rows - 1, 0, SheetLimits::mostCells - 1));
+        columnsBox->setCurrentIndex(std::clamp(columns - 1, 0, SheetLimits::mostCells - 1));
+    }
+    cornerMarksBox->setChecked(cornerMarks);
+    cropMarksBox->setChecked(cropMarks);
+
+    LoadLayoutFile();
+
+    hint->SetText(
+            QStringLiteral("If you don't see your paper stock select a similar layout and click Add or Edit."
+                           " Buy Business Card papers from office stores like Staples, Office Depot etc."))
+        .SetTextColor(hintBlue);
+    if (Upright())
+        orientation
+            ->SetText(QStringLiteral("For standard vertical cards, use 'Landscape' setting"
+                                     " from 'File->Print Setup' menu for printing and print-preview."))
+            .SetTextColor(hintRed);
+    else
+        orientation->SetText(QStringLiteral("Please adjust card layout according to your paper size."))
+            .SetTextColor(hintBlue);
+
+    ShowSheetSizeAndSelectFirst();
+
+    front->setChecked(true);
+    const QString unitWord = unit == 1 ? QStringLiteral("cm") : QStringLiteral("inch");
+    for (int id = 1170; id <= 1173; ++id)
+        FindControl<QLabel>(*this, id)->setText(unitWord);
+
+    if (callerId == exportCaller) {
+        // Marks, start cell, side and pages do not apply to an exported sheet.
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{cropMarksBox, cornerMarksBox, startRowField, startColumnField,
+                                             front, back, bothSides, pagesField})
+            control->setEnabled(false);
+    }
+}
+
+void CPrintDlg::ShowSheetSizeAndSelectFirst()
+{
+    SetFieldText(sheetWidthField, FromText(FormatDouble(sheetWidth / 100.0, 2)));
+    SetFieldText(sheetHeightField, FromText(FormatDouble(sheetHeight / 100.0, 2)));
+    // Without a layout there is nothing to select; the sheet keeps the caller's size.
+    if (list->count() == 0)
+        return;
+    {
+        const QSignalBlocker block(list);
+        list->setCurrentRow(0);
+    }
+    OnSelchangeLayoutList();
+}
+
+float CPrintDlg::UnitFactor() const
+{
+    return unit == 1 ? centimetresPerInch : 1.0f;
+}
+
+void CPrintDlg::SetFieldText(QLineEdit* edit, const QString& text)
+{
+    const QSignalBlocker block(edit);
+    edit->setText(text);
+}
+
+void CPrintDlg::LoadLayoutFile()
+{
+    const PaperStockFile::ReadResult result = layouts.Read(layoutPath);
+    if (result == PaperStockFile::ReadResult::cannotOpen) {
+        ShowMessageBox("The file paperstock.lay containg the layouts could not be opened. \nYou may need to "
+                       "reinstall the application to correct this problem.\nYou can look at our support web "
+                       "site for other solutions.");
+        return;
+    }
+    if (result == PaperStockFile::ReadResult::tooLarge)
+        layouts.records.clear();
+    const QSignalBlocker block(list);
+    list->clear();
+    const int listed = layouts.ListedCount();
+    for (int index = 0; index < listed; ++index)
+        list->addItem(Windows1252::ToQString(layouts.Name(index)));
+    if (result == PaperStockFile::ReadResult::tooLarge || listed < static_cast<int>(layouts.records.size()))
+        ShowMessageBox(
+            "The file paperstock.lay containg the layouts is corrupted. \nYou may need to reinstall the "
+            "application to correct this problem.\nYou can look at our support web site for other "
+            "solutions.");
+}
+
+void CPrintDlg::SaveLayoutFile()
+{
+    if (!layouts.Write(layoutPath))
+        ShowMessageBox(
+            "File paperstock.lay could not be opened. \nIf it is opened by another application, please "
+            "close it.");
+}
+
+void CPrintDlg::ApplyLayoutRecord(int index)
+{
+    if (index < 0 || index >= static_cast<int>(layouts.records.size()))
+        return;
+    const std::vector<std::string> fields =
+        SplitString(layouts.records[static_cast<std::size_t>(index)], PaperStockLayout::fieldSeparator, -1);
+    // The record field that each value takes, in the order the values fill: rows, columns, the gap
+    // between columns and between rows, top and left margin, sheet width and height, card width
+    // and height. An upright card takes the record turned.
+    static constexpr std::size_t landscapeFields[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    static constexpr std::size_t uprightFields[] = {2, 1, 4, 3, 6, 5, 8, 7, 10, 9};
+    const std::size_t* const order = Upright() ? uprightFields : landscapeFields;
+    // A record that ends early fills the values it has.
+    std::size_t available = 0;
+    while (available < std::size(landscapeFields) && order[available] < fields.size())
+        ++available;
+    const auto value = [&](std::size_t step) { return LeadingFloat(fields[order[step]]); };
+    const float factor = UnitFactor();
+    const auto shown = [factor](float inches) { return FromText(FormatFloat(inches * factor, 2)); };
+
+    QComboBox* const counts[] = {rowsBox, columnsBox};
+    for (std::size_t step = 0; step < 2 && step < available; ++step) {
+        const int count = LeadingInt(fields[order[step]]);
+        const QSignalBlocker block(counts[step]);
+        counts[step]->setCurrentIndex(SheetLimits::IsCellCount(count) ? count - 1 : -1);
+    }
+    const std::pair<QLineEdit*, float*> distances[] = {{columnGapField, &columnGap},
+                                                       {rowGapField, &rowGap},
+                                                       {topMarginField, &topMargin},
+                                                       {leftMarginField, &leftMargin}};
+    for (std::size_t step = 2; step < 6 && step < available; ++step) {
+        const auto [edit, member] = distances[step - 2];
+        SetFieldText(edit, shown(value(step)));
+        *member = value(step) * factor;
+    }
+    const std::pair<QLineEdit*, std::int32_t*> sheet[] = {{sheetWidthField, &sheetWidth},
+                                                          {sheetHeightField, &sheetHeight}};
+    for (std::size_t step = 6; step < 8 && step < available; ++step) {
+        const auto [edit, member] = sheet[step - 6];
+        SetFieldText(edit, shown(value(step)));
+        *member = SheetLimits::Hundredths(value(step));
+    }
+    std::int32_t* const card[] = {&cardWidth, &cardHeight};
+    for (std::size_t step = 8; step < 10 && step < available; ++step)
+        *card[step - 8] = SheetLimits::Hundredths(value(step));
+
+    const QString unitWord = unit == 1 ? QStringLiteral(" cm") : QStringLiteral(" inch");
+    const auto sizeText = [&](const char* what, std::size_t widthStep) {
+        return QString::fromLatin1(what) + shown(value(widthStep)) + QStringLiteral(" x ") +
+               shown(value(widthStep + 1)) + unitWord;
+    };
+    if (available >= 8)
+        sheetSize->setText(sizeText("Sheet Size: ", 6));
+    if (available >= 10)
+        cardSize->setText(sizeText("Card Size: ", 8));
+    // New rows or columns may leave the start cell off the grid.
+    OnChangeStartRow();
+    OnChangeStartCol();
+    preview->update();
+}
+
+void CPrintDlg::OnSelchangeLayoutList()
+{
+    ApplyLayoutRecord(SelectedLayout());
+    const double factor = UnitFactor();
+    const auto rounded = [factor](const QLineEdit* edit) {
+        return SheetLimits::SaturatedInt(std::floor(LeadingDouble(Text(edit)) / factor * 100.0 + 0.5));
+    };
+    sheetWidth = rounded(sheetWidthField);
+    sheetHeight = rounded(sheetHeightField);
+    preview->update();
+}
+
+int CPrintDlg::SelectedLayout() const
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+void CPrintDlg::SelectAndApply(int index)
+{
+    if (index < 0 || index >= list->count())
+        return;
+    {
+        const QSignalBlocker block(list);
+        list->setCurrentRow(index);
+    }
+    ApplyLayoutRecord(index);
+}
+
+bool CPrintDlg::LayoutToEdit(int index, PrintLayoutFields& fields) const
+{
+    std::optional<PaperStockLayout> layout;
+    // Without any layout read, Add starts from a common one instead.
+    if (list->count() == 0)
+        layout = DefaultLayout();
+    else if (index >= 0 && index < static_cast<int>(layouts.records.size()))
+        layout = PaperStockLayout::Parse(layouts.records[static_cast<std::size_t>(index)]);
+    if (!layout)
+        return false;
+    static_cast<PaperStockLayout&>(fields) = layout->Scaled(UnitFactor());
+    fields.unit = unit;
+    fields.upright = Upright() ? 1 : 0;
+    return true;
+}
+
+void CPrintDlg::OnAddLayout()
+{
+    PrintLayoutFields fields;
+    if (!LayoutToEdit(std::max(SelectedLayout(), 0), fields))
+        return;
+    fields.name = "My Print Layout";
+    if (!ModalDialog<PrintLayoutFields>::Run(fields))
+        return;
+    // The new layout goes after those the list shows, so that it shows even in a damaged file; an
+    // empty last record (a file ending in a separator) gives way to it.
+    std::vector<std::string>& records = layouts.records;
+    if (!records.empty() && records.back().empty())
+        records.pop_back();
+    const int added = layouts.ListedCount();
+    records.insert(records.begin() + added, fields.Compose(3));
+    SaveLayoutFile();
+    LoadLayoutFile();
+    SelectAndApply(added);
+}
+
+void CPrintDlg::OnEditLayout()
+{
+    const int index = SelectedLayout();
+    if (index < 0)
+        return;
+    PrintLayoutFields fields;
+    if (!LayoutToEdit(index, fields))
+        return;
+    if (!ModalDialog<PrintLayoutFields>::Run(fields))
+        return;
+    layouts.records[static_cast<std::size_t>(index)] = fields.Compose(4);
+    SaveLayoutFile();
+    LoadLayoutFile();
+    SelectAndApply(index);
+}
+
+void CPrintDlg::OnDeleteLayout()
+{
+    const int index = SelectedLayout();
+    if (index < 0) {
+        ShowMessageBox("Please select a print sheet layout to delete.");
+        return;
+    }
+    if (list->count() <= 1) {
+        ShowMessageBox("All layouts cannot be deleted! \nAt lease one layout should be present.");
+        return;
+    }
+    const std::string question =
+        "Are you sure you want to delete this print sheet layout?\n\n" + layouts.Name(index);
+    if (ShowMessageBox(question, IMessageBox::Buttons::yesNo, IMessageBox::Icon::information) !=
+        IMessageBox::Answer::yes)
+        return;
+    layouts.records.erase(layouts.records.begin() + index);
+    SaveLayoutFile();
+    LoadLayoutFile();
+    SelectAndApply(std::max(index - 1, 0));
+}
+
+void CPrintDlg::OnChangePages()
+{
+    const int pages = LeadingInt(Text(pagesField));
+    if (pages <= 0 || pages > mostPages)
+        SetFieldText(pagesField, QStringLiteral("1"));
+}
+
+void CPrintDlg::CorrectGap(QLineEdit* edit)
+{
+    const float value = LeadingFloat(Text(edit));
+    if (value <= 0.0f)
+        SetFieldText(edit, QStringLiteral("0"));
+    else if (value > largestGap)
+        SetFieldText(edit, FloatText(largestGap));
+    preview->update();
+}
+
+void CPrintDlg::CorrectMargin(QLineEdit* edit)
+{
+    // A margin out of range is emptied: OK then asks for a number.
+    const float value = LeadingFloat(Text(edit));
+    if (value < 0.0f || value > largestGap)
+        SetFieldText(edit, QString());
+    preview->update();
+}
+
+void CPrintDlg::OnKillfocusGapRows()
+{
+    CorrectGap(rowGapField);
+}
+
+void CPrintDlg::OnKillfocusGapCols()
+{
+    CorrectGap(columnGapField);
+}
+
+void CPrintDlg::OnKillfocusLeftMargin()
+{
+    CorrectMargin(leftMarginField);
+}
+
+void CPrintDlg::OnKillfocusTopMargin()
+{
+    CorrectMargin(topMarginField);
+}
+
+void CPrintDlg::OnSelchangeRowsCols()
+{
+    OnChangeStartRow();
+    OnChangeStartCol();
+    preview->update();
+}
+
+void CPrintDlg::CorrectStartCell(QLineEdit* edit, int& member, const QComboBox* counts)
+{
+    // From 1 to the count chosen; with no count chosen the cell stays at 1.
+    const int most = std::max(counts->currentIndex() + 1, 1);
+    const int cell = std::clamp(LeadingInt(Text(edit)), 1, most);
+    member = cell;
+    if (edit->text() != IntText(cell))
+        SetFieldText(edit, IntText(cell));
+    preview->update();
+}
+
+void CPrintDlg::OnChangeStartRow()
+{
+    CorrectStartCell(startRowField, startRow, rowsBox);
+}
+
+void CPrintDlg::OnChangeStartCol()
+{
+    CorrectStartCell(startColumnField, startColumn, columnsBox);
+}
+
+void CPrintDlg::OnBothSides()
+{
+    ShowMessageBox("Select this option if your card has content in both sides,"
+                   "\nand your printer supports 2-sided (duplex) printing."
+                   "\n\nIf your printer does not support 2-sided (duplex) printing "
+                   "\nyou can print front-side and then"
+                   "\nturn the print-sheet over and print the back side. ");
+}
+
+bool CPrintDlg::ReadFloatField(QLineEdit* edit, float& value)
+{
+    const std::string text = Text(edit);
+    const std::string_view trimmed = TrimWhiteSpace(text);
+    std::size_t consumed = 0;
+    const float number = LeadingFloat(trimmed, &consumed);
+    if (trimmed.empty() || consumed != trimmed.size()) {
+        ShowMessageBox("Please enter a number.");
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+void CPrintDlg::OnOK()
+{
+    // The corrections of leaving a field hold however OK was reached.
+    CorrectGap(rowGapField);
+    CorrectGap(columnGapField);
+    CorrectMargin(topMarginField);
+    CorrectMargin(leftMarginField);
+    OnChangeStartRow();
+    OnChangeStartCol();
+
+    sideToPrint = front->isChecked() ? 1 : back->isChecked() ? 2 : -1;
+    float typedRowGap = 0.0f;
+    float typedColumnGap = 0.0f;
+    float typedTopMargin = 0.0f;
+    float typedLeftMargin = 0.0f;
+    if (!ReadFloatField(rowGapField, typedRowGap) || !ReadFloatField(columnGapField, typedColumnGap) ||
+        !ReadFloatField(topMarginField, typedTopMargin) || !ReadFloatField(leftMarginField, typedLeftMargin))
+        return;
+    // A layout whose counts lie outside the lists leaves them without a choice: a sheet without
+    // cells would print blank pages.
+    if (rowsBox->currentIndex() < 0 || columnsBox->currentIndex() < 0) {
+        ShowMessageBox("Please choose the number of rows and columns.");
+        return;
+    }
+    pagesToPrint = LeadingInt(Text(pagesField));
+    rowGap = typedRowGap;
+    columnGap = typedColumnGap;
+    topMargin = typedTopMargin;
+    leftMargin = typedLeftMargin;
+    rows = rowsBox->currentIndex();
+    columns = columnsBox->currentIndex();
+    cropMarks = cropMarksBox->isChecked();
+    cornerMarks = cornerMarksBox->isChecked();
+    startRow = LeadingInt(Text(startRowField));
+    startColumn = LeadingInt(Text(startColumnField));
+    accept();
+}
+
+LayoutPreview CPrintDlg::Preview() const
+{
+    LayoutPreview sheet;
+    sheet.unitFactor = UnitFactor();
+    sheet.leftMargin = LeadingFloat(Text(leftMarginField));
+    sheet.topMargin = LeadingFloat(Text(topMarginField));
+    sheet.columnGap = LeadingFloat(Text(columnGapField));
+    sheet.rowGap = LeadingFloat(Text(rowGapField));
+    sheet.sheetWidth = sheetWidth;
+    sheet.sheetHeight = sheetHeight;
+    sheet.cardWidth = cardWidth;
+    sheet.cardHeight = cardHeight;
+    sheet.rows = rowsBox->currentIndex() + 1;
+    sheet.columns = columnsBox->currentIndex() + 1;
+    sheet.startRow = startRow;
+    sheet.startColumn = startColumn;
+    return sheet;
+}
