@@ -4,8 +4,11 @@
 #include "document/PlaketsDoc.h"
 #include "view/PlaketsView.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,16 @@ const QColor headingColour(0xC0, 0xC0, 0xC0);
 const QColor greyPenColour(0xC0, 0xC0, 0xC0);
 const QColor orangePenColour(0xFF, 0x80, 0x00);
 const QColor linkTextColour(0x00, 0x40, 0xFF);
+
+const QString addPictureText = QStringLiteral("Add Logo / Picture");
+const QString addBackSideText = QStringLiteral("Add Card BackSide");
+const QString removeBackSideText = QStringLiteral("Remove BackSide");
+const QString resizeText = QStringLiteral("Resize Card");
+const QString exportText = QStringLiteral("Save for PrintShop");
+const QString colourText = QStringLiteral("Set Background Color");
+const QString setBackgroundText = QStringLiteral("Set Background Pic");
+const QString clearBackgroundText = QStringLiteral("Clear Background Pic");
+const QString profileText = QStringLiteral("Edit My Profile");
 
 } // namespace
 
@@ -65,19 +78,19 @@ bool CTabView::TwoSided() const
 QString CTabView::LinkText(const QRect& link) const
 {
     if (link == backSideLink)
-        return TwoSided() ? QStringLiteral("Remove BackSide") : QStringLiteral("Add Card BackSide");
+        return TwoSided() ? removeBackSideText : addBackSideText;
     if (link == sizeLink)
-        return QStringLiteral("Resize Card");
+        return resizeText;
     if (link == pictureLink)
-        return QStringLiteral("Add Logo / Picture");
+        return addPictureText;
     if (link == exportLink)
-        return QStringLiteral("Save for PrintShop");
+        return exportText;
     if (link == colourLink)
-        return QStringLiteral("Set Background Color");
+        return colourText;
     if (link == profileLink)
-        return QStringLiteral("Edit My Profile");
+        return profileText;
     if (link == backgroundLink)
-        return hasBackground ? QStringLiteral("Clear Background Pic") : QStringLiteral("Set Background Pic");
+        return hasBackground ? clearBackgroundText : setBackgroundText;
     return QString();
 }
 
@@ -112,8 +125,7 @@ void CTabView::paintEvent(QPaintEvent*)
 
     QPainter painter(this);
     painter.fillRect(rect(), paneColour);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
+    QFont font = LinkFont(width());
     painter.setFont(font);
 
     DrawTab(painter, frontTab, frontPicture, currentTab == 1, QStringLiteral("Card Front"));
@@ -131,6 +143,31 @@ void CTabView::paintEvent(QPaintEvent*)
     for (const QRect& link :
          {backSideLink, sizeLink, pictureLink, exportLink, colourLink, profileLink, backgroundLink})
         painter.drawText(link, Qt::AlignLeft | Qt::AlignTop, LinkText(link));
+}
+
+QStringList CTabView::AllLinkTexts()
+{
+    return {addPictureText, addBackSideText,   removeBackSideText,  resizeText, exportText,
+            colourText,     setBackgroundText, clearBackgroundText, profileText};
+}
+
+// The pane is narrower than its links were drawn for: the texts shrink rather than being cut off.
+QFont CTabView::LinkFont(int paneWidth)
+{
+    constexpr int largest = 12;
+    constexpr int smallest = 8;
+    constexpr int rightMargin = 3;
+    QFont font(QStringLiteral("Arial"));
+    const int room = paneWidth - pictureLink.left() - rightMargin;
+    for (int size = largest; size >= smallest; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        const QStringList texts = AllLinkTexts();
+        if (std::all_of(texts.begin(), texts.end(),
+                        [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; }))
+            break;
+    }
+    return font;
 }
 
 void CTabView::mouseMoveEvent(QMouseEvent* event)

@@ -2,7 +2,9 @@
 
 #include "document/DocumentObserver.h"
 
+#include <QFont>
 #include <QIcon>
+#include <QStringList>
 #include <QWidget>
 
 class CPlaketsDoc;
@@ -33,6 +35,12 @@ public:
     static const QRect profileLink;
 
     int CurrentTab() const { return currentTab; }
+    // The font of the pane's texts: Arial at 12 pixels, smaller where needed so that every link
+    // text, in each of its forms, fits between the links' left edge and the right edge of a pane
+    // that wide.
+    static QFont LinkFont(int paneWidth);
+    // Every text a link can show.
+    static QStringList AllLinkTexts();
     // The text of a link as the pane shows it now.
     QString LinkText(const QRect& link) const;
 

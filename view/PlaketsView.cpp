@@ -149,6 +149,9 @@ void CPlaketsView::LoadViewSettings()
     const QString& options = Settings::options;
     const std::optional<std::int32_t> displayGrid = settings.ReadInt(options, QStringLiteral("DisplayGrid"));
     if (!settings.HasSection(options) || !displayGrid) {
+        // The tip of the day may have stored the user's answer before the first card opened.
+        if (const auto storedTip = settings.ReadInt(options, QStringLiteral("ShowTip")))
+            showTip = *storedTip;
         SaveViewSettings();
         return;
     }

@@ -203,3 +203,21 @@ TEST_F(DocumentWindow, TheViewRunsTheCardCommandsAndTheDocumentDecidesWhen)
     EXPECT_TRUE(commands.Action(InsertStar)->isChecked());
     EXPECT_FALSE(commands.Action(ToolPointer)->isChecked());
 }
+
+TEST_F(DocumentWindow, TaskLinksShowTheirWholeTexts)
+{
+    CTabView& pane = *TaskPane();
+    const QColor linkBox(0xB2, 0xEE, 0xEE);
+    // Both texts of the back-side link: one side and two.
+    for (int sides : {1, 2}) {
+        Document().sideCount = sides;
+        const QImage image = pane.grab().toImage();
+        ASSERT_LT(pane.width(), CTabView::pictureLink.right());
+        // Nothing of a link reaches the pane's right edge, where a longer text would be cut off.
+        for (int y = CTabView::pictureLink.top(); y <= CTabView::profileLink.bottom(); ++y)
+            for (int x = pane.width() - 3; x < pane.width(); ++x)
+                ASSERT_EQ(QColor(image.pixel(x, y)), linkBox) << sides << " sides, at " << x << ", " << y;
+    }
+    // The longest texts still come in a readable size.
+    EXPECT_GE(CTabView::LinkFont(pane.width()).pixelSize(), 10);
+}
