@@ -1,9 +1,11 @@
 #include "app/TabView.h"
 
 #include "app/ParentView00.h"
+#include "app/TaskPaneAccessible.h"
 #include "document/PlaketsDoc.h"
 #include "view/PlaketsView.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,6 +64,9 @@ CTabView::CTabView(CPlaketsDoc* document, CPlaketsView* cardView, CParentView00*
     , backPicture(QStringLiteral(":/card-back.svg"))
 {
     setMouseTracking(true);
+    // The painted tabs and links reach assistive tools through an interface of their own.
+    static const bool accessible = (QAccessible::installFactory(&CTaskPaneAccessible::Create), true);
+    (void)accessible;
     document->AddView(this);
 }
 
@@ -73,6 +78,22 @@ CTabView::~CTabView()
 bool CTabView::TwoSided() const
 {
     return document->sideCount == 2;
+}
+
+bool CTabView::HasBackground() const
+{
+    return document->HasBackground();
+}
+
+std::vector<CTabView::Item> CTabView::Items() const
+{
+    std::vector<Item> items{{QStringLiteral("Card Front"), frontTab, true, currentTab == 1}};
+    if (TwoSided())
+        items.push_back({QStringLiteral("Card Back"), backTab, true, currentTab == 2});
+    for (const QRect& link :
+         {pictureLink, backSideLink, sizeLink, exportLink, colourLink, backgroundLink, profileLink})
+        items.push_back({LinkText(link), link});
+    return items;
 }
 
 QString CTabView::LinkText(const QRect& link) const
@@ -90,7 +111,7 @@ QString CTabView::LinkText(const QRect& link) const
     if (link == profileLink)
         return profileText;
     if (link == backgroundLink)
-        return hasBackground ? clearBackgroundText : setBackgroundText;
+        return HasBackground() ? clearBackgroundText : setBackgroundText;
     return QString();
 }
 
@@ -120,7 +141,6 @@ void CTabView::DrawTab(QPainter& painter, const QRect& tab, const QIcon& picture
 
 void CTabView::paintEvent(QPaintEvent*)
 {
-    hasBackground = document->HasBackground();
     FollowTheEditedSide();
 
     QPainter painter(this);
@@ -187,7 +207,11 @@ void CTabView::mouseMoveEvent(QMouseEvent* event)
 
 void CTabView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
+    PressAt(event->position().toPoint());
+}
+
+void CTabView::PressAt(const QPoint& point)
+{
     struct LinkAction
     {
         const QRect& link;
@@ -200,7 +224,7 @@ void CTabView::mousePressEvent(QMouseEvent* event)
         {exportLink, CPlaketsView::TASK_SAVE_FOR_PRINTSHOP},
         {colourLink, CPlaketsView::TASK_BACKGROUND_COLOR},
         {backgroundLink,
-         hasBackground ? CPlaketsView::TASK_CLEAR_BACKGROUND_PIC : CPlaketsView::TASK_SET_BACKGROUND_PIC},
+         HasBackground() ? CPlaketsView::TASK_CLEAR_BACKGROUND_PIC : CPlaketsView::TASK_SET_BACKGROUND_PIC},
         {profileLink, CPlaketsView::TASK_EDIT_PROFILE},
     };
     for (const LinkAction& entry : actions)

@@ -11,6 +11,7 @@
 #include "view/PlaketsView.h"
 #include "view/UnitType.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
@@ -166,6 +167,49 @@ TEST_F(DocumentWindow, TaskLinksAskForTheirCommands)
         Click(&pane, link.center());
     EXPECT_EQ(requested, (QList<int>{318, 32787, 152, 219, 160, 32849}));
     EXPECT_EQ(pane.LinkText(CTabView::backgroundLink), QStringLiteral("Set Background Pic"));
+}
+
+TEST_F(DocumentWindow, AssistiveToolsFindEveryTabAndLinkOfTheTaskPaneAndPressThem)
+{
+    QList<int> requested;
+    QObject::connect(frame, &CChildFrame::commandRequested, [&requested](int id) { requested.append(id); });
+    CTabView& pane = *TaskPane();
+    const auto children = [&pane] {
+        QAccessibleInterface* paneInterface = QAccessible::queryAccessibleInterface(&pane);
+        QStringList names;
+        for (int index = 0; index < paneInterface->childCount(); ++index) {
+            QAccessibleInterface* child = paneInterface->child(index);
+            names.append(child->text(QAccessible::Name));
+            EXPECT_EQ(child->parent(), paneInterface);
+            EXPECT_EQ(paneInterface->indexOfChild(child), index);
+        }
+        return names;
+    };
+    EXPECT_EQ(children(), (QStringList{"Card Front", "Add Logo / Picture", "Add Card BackSide", "Resize Card",
+                                       "Save for PrintShop", "Set Background Color", "Set Background Pic",
+                                       "Edit My Profile"}));
+
+    QAccessibleInterface* paneInterface = QAccessible::queryAccessibleInterface(&pane);
+    QAccessibleInterface* picture = paneInterface->child(1);
+    EXPECT_EQ(picture->role(), QAccessible::Link);
+    EXPECT_EQ(picture->rect().size(), CTabView::pictureLink.size());
+    QAccessibleActionInterface* action = picture->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requested, QList<int>{32787});
+
+    // A second side brings its tab, which a press selects like a click.
+    Document().sideCount = 2;
+    EXPECT_EQ(children().mid(0, 3), (QStringList{"Card Front", "Card Back", "Add Logo / Picture"}));
+    EXPECT_EQ(children().at(3), QStringLiteral("Remove BackSide"));
+    QAccessibleInterface* backTab = paneInterface->child(1);
+    EXPECT_EQ(backTab->role(), QAccessible::PageTab);
+    backTab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Document().currentSide, 2);
+    EXPECT_TRUE(backTab->state().selected);
 }
 
 TEST_F(DocumentWindow, TheViewRunsTheCardCommandsAndTheDocumentDecidesWhen)
