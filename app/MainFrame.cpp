@@ -28,6 +28,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdint>
@@ -204,6 +205,9 @@ void CMainFrame::CreateToolBars()
             action->setIcon(QIcon(CToolBarLayout::IconPath(id)));
             bar->addAction(action);
         }
+        // Qt's button for the buttons that do not fit has no name a screen reader could read.
+        if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            more->setAccessibleName(QStringLiteral("More Buttons"));
         toolBars[layout.windowId] = bar;
     }
     ResetToolbarLayout();

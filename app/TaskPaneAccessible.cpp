@@ -19,7 +19,10 @@ public:
     bool isValid() const override { return pane && index < static_cast<int>(pane->Items().size()); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return pane ? pane->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(pane.data()); }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(pane.data());
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -53,7 +56,8 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override
@@ -62,7 +66,8 @@ public:
         // assistive tool's request open.
         if (name == pressAction() && isValid())
             QMetaObject::invokeMethod(
-                pane, [pane = pane, point = Item().place.center()] { pane->PressAt(point); }, Qt::QueuedConnection);
+                pane, [pane = pane, point = Item().place.center()] { pane->PressAt(point); },
+                Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
