@@ -39,6 +39,7 @@ const std::vector<CCommandTable::Command>& CCommandTable::Commands()
         {EditCut, "Cu&t\tCtrl+X", "Cut the selection and put in Clipboard\nCut"},
         {EditCopy, "&Copy\tCtrl+C", "Copy the selection and put in Clipboard\nCopy"},
         {EditPaste, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste"},
+        {EditDelete, "&Delete", "Erase the selection\nDelete"},
         {AddRemoveBackSide, "Add/Remove Back Side", ""},
         {ClearSelection, "C&lear Selection\tDel", "Delete the selected items"},
         {DuplicateSelection, "&Duplicate Selection", "Duplicate the selected items"},

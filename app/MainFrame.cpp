@@ -29,6 +29,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdint>
@@ -211,6 +212,9 @@ void CMainFrame::CreateToolBars()
             action->setIcon(QIcon(CToolBarLayout::IconPath(id)));
             bar->addAction(action);
         }
+        // Qt's button for the buttons that do not fit has no name a screen reader could read.
+        if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            more->setAccessibleName(QStringLiteral("More Buttons"));
         toolBars[layout.windowId] = bar;
     }
     ResetToolbarLayout();
@@ -414,6 +418,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu: // the right click before it may have changed the selection
     case QEvent::KeyRelease:
     case QEvent::FocusIn:
     case QEvent::WindowActivate:

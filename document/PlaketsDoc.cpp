@@ -15,6 +15,7 @@
 #include "framework/FileDialog.h"
 #include "framework/FileException.h"
 #include "framework/MessageBox.h"
+#include "framework/ScopeExit.h"
 #include "framework/Settings.h"
 #include "framework/UserException.h"
 #include "framework/WaitCursor.h"
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <iterator>
 #include <string_view>
 
@@ -73,21 +73,6 @@ std::int32_t Shifted(std::int32_t value, std::int32_t delta)
     return std::int32_t(std::uint32_t(value) + std::uint32_t(delta));
 }
 
-// Runs an action when the scope ends, however it ends.
-class ScopeExit
-{
-public:
-    explicit ScopeExit(std::function<void()> action)
-        : action(std::move(action))
-    {}
-    ~ScopeExit() { action(); }
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-
-private:
-    std::function<void()> action;
-};
-
 // What each placeholder of a template stands for, in the order they are filled in.
 struct Placeholder
 {
@@ -132,6 +117,8 @@ CPlaketsDoc::CPlaketsDoc()
     // the first document can read.
     static const bool classesRegistered = (RegisterElementClasses(), true);
     (void)classesRegistered;
+    // The handles lie outside the elements, with no border line around them.
+    tracker.style = CMultiRectTracker::resizeOutside;
     LoadUserProfile();
 }
 

@@ -27,9 +27,9 @@ void CBkgImage::Serialize(CArchive& archive)
 {
     CElement::Serialize(archive);
     if (archive.IsStoring())
-        PicturePixels::Store(archive, picture);
+        PicturePixels::Store(archive, *picture);
     else
-        picture = PicturePixels::Load(archive);
+        picture = SharedPicture(PicturePixels::Load(archive));
 }
 
 void CBkgImage::DrawInCell(QPainter& painter, const CardLayout& layout)
@@ -40,6 +40,6 @@ void CBkgImage::DrawInCell(QPainter& painter, const CardLayout& layout)
     // 64 bits: the edges of a stored rectangle may lie far apart.
     const QSizeF size(double(std::int64_t(rect.right) - rect.left),
                       double(std::int64_t(rect.bottom) - rect.top));
-    painter.drawImage(QRectF(corner, size), picture);
+    painter.drawImage(QRectF(corner, size), *picture);
     painter.restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/Element.h"
+#include "elements/SharedPicture.h"
 
 #include <QImage>
 
@@ -24,5 +25,5 @@ public:
     // opacity, rotation, shadow or outline.
     void DrawInCell(QPainter& painter, const CardLayout& layout) override;
 
-    QImage picture; // Format_ARGB32
+    SharedPicture picture; // Format_ARGB32
 };

@@ -119,7 +119,7 @@ std::unique_ptr<CElement> CKvImage::Clone() const
 std::unique_ptr<CKvImage> CKvImage::CloneWithPixels() const
 {
     auto clone = CloneSharingPixels();
-    clone->picture = picture.copy();
+    clone->picture = picture.Copy();
     return clone;
 }
 
@@ -135,10 +135,10 @@ std::unique_ptr<CKvImage> CKvImage::CloneSharingPixels() const
 
 void CKvImage::SetPicture(const QImage& image)
 {
-    picture = PicturePixels::ToArgb(image);
-    picWidth = picture.width();
-    picHeight = picture.height();
-    hasTransparency = PicturePixels::HasTransparentPixel(picture);
+    picture = SharedPicture(PicturePixels::ToArgb(image));
+    picWidth = picture->width();
+    picHeight = picture->height();
+    hasTransparency = PicturePixels::HasTransparentPixel(*picture);
 }
 
 void CKvImage::ApplyColorKey(const QImage& source, COLORREF key)
@@ -155,9 +155,9 @@ void CKvImage::Serialize(CArchive& archive)
 {
     CElement::Serialize(archive);
     if (archive.IsStoring()) {
-        PicturePixels::Store(archive, picture);
-        picWidth = picture.width();
-        picHeight = picture.height();
+        PicturePixels::Store(archive, *picture);
+        picWidth = picture->width();
+        picHeight = picture->height();
     } else {
         SetPicture(PicturePixels::Load(archive));
     }
@@ -179,7 +179,7 @@ void CKvImage::DrawInCell(QPainter& painter, const CardLayout& layout)
         painter.strokePath(outline, OutlinePen(ArgbToQColor(lineColor), width, dashStyle));
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(box, picture);
+    painter.drawImage(box, *picture);
 }
 
 void CKvImage::ApplyEffect(int effectId, const ImageEffectParams& params)
@@ -188,67 +188,75 @@ void CKvImage::ApplyEffect(int effectId, const ImageEffectParams& params)
         return;
     const CWaitCursor wait;
     try {
+        TakePictureSize();
         RunEffect(effectId, params);
     } catch (...) {
         ShowMessageBox(effectFailedMessage, IMessageBox::Buttons::ok, IMessageBox::Icon::error);
     }
 }
 
+void CKvImage::TakePictureSize()
+{
+    picWidth = picture->width();
+    picHeight = picture->height();
+}
+
 void CKvImage::RunEffect(int effectId, const ImageEffectParams& params)
 {
-    if (picture.isNull())
+    if (picture->isNull())
         return;
+    QImage& pixels = picture.Edit();
     CImageProcessor engine(picWidth, picHeight);
     switch (effectId) {
     case EFFECT_BRIGHTNESS:
         RestorePreviewBackup();
-        engine.Brightness(picture, params.value1);
+        engine.Brightness(pixels, params.value1);
         break;
     case EFFECT_CONTRAST:
         RestorePreviewBackup();
-        engine.Contrast(picture, params.value1);
+        engine.Contrast(pixels, params.value1);
         break;
     case EFFECT_COLOR_BALANCE:
         RestorePreviewBackup();
-        engine.ColorBalance(picture, params.value1, params.value2, params.value3);
+        engine.ColorBalance(pixels, params.value1, params.value2, params.value3);
         break;
     case EFFECT_INVERT_COLOR:
-        engine.Invert(picture);
+        engine.Invert(pixels);
         break;
     case EFFECT_CONVERT_TO_GRAY:
-        engine.ToGray(picture);
+        engine.ToGray(pixels);
         break;
     case EFFECT_BLACK_WHITE:
         RestorePreviewBackup();
-        engine.ToBlackAndWhite(picture, params.value1);
+        engine.ToBlackAndWhite(pixels, params.value1);
         break;
     case EFFECT_BLUR:
-        engine.Convolve(picture, blurKernel, 5, 25, 0);
+        engine.Convolve(pixels, blurKernel, 5, 25, 0);
         break;
     case EFFECT_EMBOSS:
         RestorePreviewBackup();
-        engine.Emboss(picture, params.value1, true);
+        engine.Emboss(pixels, params.value1, true);
         break;
     case EFFECT_SHARPEN:
-        engine.Convolve(picture, sharpenKernel, 3, 7, 0);
+        engine.Convolve(pixels, sharpenKernel, 3, 7, 0);
         break;
     case EFFECT_SOLARIZE:
         RestorePreviewBackup();
-        engine.Solarize(picture, params.value1);
+        engine.Solarize(pixels, params.value1);
         break;
     case unsentSharpenMore:
-        engine.Convolve(picture, sharpenMoreKernel, 3, 1, 0);
+        engine.Convolve(pixels, sharpenMoreKernel, 3, 1, 0);
         break;
     case unsentFadeEdges:
     case EFFECT_FADE_EDGES:
         RestorePreviewBackup();
-        engine.FadeEdges(picture, params.value1, params.SideMask(), params.backColor);
+        engine.FadeEdges(pixels, params.value1, params.SideMask(), params.backColor);
         break;
     case EFFECT_FLIP_HORIZONTAL:
-        picture = picture.mirrored(true, false);
+        pixels = pixels.mirrored(true, false);
         break;
     case EFFECT_FLIP_VERTICAL:
-        picture = picture.mirrored(false, true);
+        pixels = pixels.mirrored(false, true);
         break;
     case EFFECT_TORN_EDGES:
     case EFFECT_SAW_EDGES:
@@ -259,7 +267,7 @@ void CKvImage::RunEffect(int effectId, const ImageEffectParams& params)
         break;
     case EFFECT_BEVELED_EDGES:
         RestorePreviewBackup();
-        engine.BevelEdges(picture, params.value1);
+        engine.BevelEdges(pixels, params.value1);
         break;
     case EFFECT_ROTATE_RIGHT:
         Rotate(90);
@@ -274,19 +282,19 @@ void CKvImage::RunEffect(int effectId, const ImageEffectParams& params)
 
 void CKvImage::RestorePreviewBackup()
 {
-    if (previewRunning && previewBackup.size() == picture.size())
-        CopyPixels(picture, previewBackup);
+    if (previewRunning && previewBackup.size() == picture->size())
+        CopyPixels(picture.Edit(), previewBackup);
 }
 
 void CKvImage::ApplyEdgeEffect(int effectId, const ImageEffectParams& params)
 {
     MakeOpaque();
-    QImage device = OnEdgeKeyColor(picture);
+    QImage device = OnEdgeKeyColor(*picture);
     CCommonLib::ApplyEdgeEffect(device, effectId, params.value1, params.SideMask(), params.backColor,
                                 params.shadow != 0, edgeShadowColor, edgeShadowOffset, edgeShadowOffset,
                                 edgeShadowBlurLevel, ClassicRandom::Process());
     // With the shadow the result is larger; the picture keeps its own top-left part.
-    CopyPixels(picture, device);
+    CopyPixels(picture.Edit(), device);
     if (hasTransparency)
         RestoreTransparency();
     if (opacity != 255)
@@ -295,7 +303,8 @@ void CKvImage::ApplyEdgeEffect(int effectId, const ImageEffectParams& params)
 
 void CKvImage::Rotate(int degrees)
 {
-    picture = picture.transformed(QTransform().rotate(degrees));
+    QImage& pixels = picture.Edit();
+    pixels = pixels.transformed(QTransform().rotate(degrees));
     std::swap(picWidth, picHeight);
 }
 
@@ -303,9 +312,10 @@ void CKvImage::SetPreviewMode(int mode)
 {
     if (mode == previewUnchanged)
         return;
+    TakePictureSize();
     if (mode == previewStart) {
         previewBackup = QImage(picWidth, picHeight, QImage::Format_ARGB32);
-        CopyPixels(previewBackup, picture);
+        CopyPixels(previewBackup, *picture);
         previewRunning = true;
         return;
     }
@@ -328,14 +338,15 @@ void CKvImage::MakeOpaque()
 void CKvImage::SetVisibleAlpha(std::uint8_t alpha)
 {
     const QRgb alphaBits = QRgb(alpha) << 24;
-    ForEachPixel(picture, [alphaBits](QRgb pixel) {
+    ForEachPixel(picture.Edit(), [alphaBits](QRgb pixel) {
         return qAlpha(pixel) == 0 ? pixel : (pixel & rgbBits) | alphaBits;
     });
 }
 
 void CKvImage::RestoreTransparency()
 {
-    ForEachPixel(picture, [](QRgb pixel) { return (pixel & rgbBits) == edgeKeyRgb ? edgeKeyRgb : pixel; });
+    ForEachPixel(picture.Edit(),
+                 [](QRgb pixel) { return (pixel & rgbBits) == edgeKeyRgb ? edgeKeyRgb : pixel; });
 }
 
 void CKvImage::CopyPixels(QImage& destination, const QImage& source) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/Element.h"
+#include "elements/SharedPicture.h"
 #include "framework/Colors.h"
 
 #include <QImage>
@@ -8,9 +9,10 @@
 struct ImageEffectParams;
 
 // An inserted picture, logo or clip-art. Its pixels are shared with the clones made by Clone (the
-// undo history), so recording a level copies no pixel data; CloneWithPixels gives the copy
-// pixels of its own. The picture is changed by the image effects, and an effect dialog can try
-// settings on it and go back to the pixels it started from (SetPreviewMode).
+// undo history), so recording a level copies no pixel data and an effect shows in every clone;
+// CloneWithPixels gives the copy pixels of its own. The picture is changed by the image effects,
+// and an effect dialog can try settings on it and go back to the pixels it started from
+// (SetPreviewMode).
 class CKvImage : public CElement
 {
 public:
@@ -72,12 +74,14 @@ public:
     std::int32_t picHeight = 0;
     bool previewRunning = false;  // an effect dialog's preview holds a backup
     bool hasTransparency = false; // pixels of alpha 0 that must survive an edge effect
-    QImage picture;               // Format_ARGB32
+    SharedPicture picture;        // Format_ARGB32
     QImage previewBackup;         // null while no preview runs; never shared with clones
 
 private:
     std::unique_ptr<CKvImage> CloneSharingPixels() const;
 
+    // A clone sharing the pixels may have turned them: the size follows the pixels.
+    void TakePictureSize();
     void RunEffect(int effectId, const ImageEffectParams& params);
     void RestorePreviewBackup();
     void ApplyEdgeEffect(int effectId, const ImageEffectParams& params);

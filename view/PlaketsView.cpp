@@ -15,13 +15,18 @@
 #include "view/ArrangeCommands.h"
 #include "view/CardCommands.h"
 #include "view/CardExport.h"
+#include "view/CardMouseEditing.h"
 #include "view/CardPrinting.h"
+#include "view/EditHistoryCommands.h"
 #include "view/ElementCommands.h"
 #include "view/Ruler.h"
 #include "view/StatusBar.h"
 #include "view/TextStyleCommands.h"
 #include "view/UnitType.h"
 
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -107,6 +112,8 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     horizontalScrollBar()->setSingleStep(Truncate(scrollLine * pixelsPerScrollUnit));
     verticalScrollBar()->setSingleStep(Truncate(scrollLine * pixelsPerScrollUnit));
     LoadViewSettings();
+    editing = std::make_unique<CCardMouseEditing>(*this);
+    AddCommandPart(std::make_unique<CEditHistoryCommands>(*this));
     document->AddView(this);
     AddCommandPart(std::make_unique<CElementCommands>(*this));
     AddCommandPart(std::make_unique<CArrangeCommands>(*this));
@@ -144,6 +151,9 @@ void CPlaketsView::LoadViewSettings()
     const QString& options = Settings::options;
     const std::optional<std::int32_t> displayGrid = settings.ReadInt(options, QStringLiteral("DisplayGrid"));
     if (!settings.HasSection(options) || !displayGrid) {
+        // The tip of the day may have stored the user's answer before the first card opened.
+        if (const auto storedTip = settings.ReadInt(options, QStringLiteral("ShowTip")))
+            showTip = *storedTip;
         SaveViewSettings();
         return;
     }
@@ -221,6 +231,25 @@ DeviceRect CPlaketsView::LogicalToDeviceRect(const Rect& rect) const
 
 void CPlaketsView::OnDraw(QPainter& painter)
 {
+    if (!document->tracker.IsTracking()) {
+        dragBackdrop = QImage();
+        DrawCard(painter);
+        return;
+    }
+    // Only the drag rectangles change while a move or resize runs: the card below them is drawn
+    // once for the whole gesture.
+    const QSize size(painter.device()->width(), painter.device()->height());
+    if (dragBackdrop.size() != size) {
+        dragBackdrop = QImage(size, QImage::Format_RGB32);
+        QPainter backdrop(&dragBackdrop);
+        DrawCard(backdrop);
+    }
+    painter.drawImage(0, 0, dragBackdrop);
+    document->tracker.DrawDragRects(painter);
+}
+
+void CPlaketsView::DrawCard(QPainter& painter)
+{
     try {
         scrollOrigin = DeviceToLogicalPoint(DevicePoint(0, 0));
 
@@ -240,6 +269,13 @@ void CPlaketsView::OnDraw(QPainter& painter)
 
         DrawCardFrame(painter);
         DrawElements(painter);
+        document->tracker.DrawSelection(painter, *this);
+        if (drawnElement) {
+            painter.save();
+            painter.setTransform(CardTransform());
+            drawnElement->Draw(painter);
+            painter.restore();
+        }
     } catch (...) {
         // A failed paint leaves what was drawn; the next paint starts afresh.
         LogCaughtException("Painting the card view");
@@ -462,27 +498,103 @@ void CPlaketsView::TellRulers(bool horizontal, bool vertical)
         verticalRuler->SetRulerZoom(IRuler::vertical, zoom);
 }
 
+namespace {
+DevicePoint PixelOf(const QMouseEvent& event)
+{
+    const QPoint pixel = event.position().toPoint();
+    return {pixel.x(), pixel.y()};
+}
+
+bool CtrlHeld(const QInputEvent& event)
+{
+    return event.modifiers().testFlag(Qt::ControlModifier);
+}
+} // namespace
+
+bool CPlaketsView::event(QEvent* event)
+{
+    // While a gesture runs every key is the gesture's: no shortcut may change the card under it.
+    if (event->type() == QEvent::ShortcutOverride && editing->IsGestureRunning()) {
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void CPlaketsView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        editing->OnLButtonDown(CtrlHeld(*event), PixelOf(*event));
+    else if (event->button() == Qt::RightButton)
+        editing->OnRButtonDown(CtrlHeld(*event), PixelOf(*event));
+}
+
 void CPlaketsView::mouseMoveEvent(QMouseEvent* event)
 {
-    // The arrow for selecting, the cross for every drawing tool.
-    viewport()->setCursor(document->currentTool == PointerTool ? Qt::ArrowCursor : Qt::CrossCursor);
-    const QPoint pixel = event->position().toPoint();
-    ShowMouseStatus(DeviceToLogicalPoint(DevicePoint(pixel.x(), pixel.y())));
-    if (horizontalRuler)
-        horizontalRuler->ShowMousePos(pixel.x(), pixel.y(), IRuler::horizontal, false);
-    if (verticalRuler)
-        verticalRuler->ShowMousePos(pixel.x(), pixel.y(), IRuler::vertical, false);
-    QAbstractScrollArea::mouseMoveEvent(event);
+    editing->OnMouseMove(event->buttons().testFlag(Qt::LeftButton), PixelOf(*event));
 }
 
 void CPlaketsView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint pixel = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        editing->OnLButtonUp(CtrlHeld(*event), PixelOf(*event));
+}
+
+void CPlaketsView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        editing->OnLButtonDblClk(PixelOf(*event));
+}
+
+void CPlaketsView::contextMenuEvent(QContextMenuEvent* event)
+{
+    editing->OnContextMenu(event->globalPos());
+}
+
+void CPlaketsView::keyPressEvent(QKeyEvent* event)
+{
+    if (!editing->OnKeyDown(event->key(), event->modifiers()))
+        QAbstractScrollArea::keyPressEvent(event);
+}
+
+void CPlaketsView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    editing->OnCaptureLost();
+}
+
+void CPlaketsView::ShowMousePosOnRulers(const DevicePoint& pixel, bool final) const
+{
     if (horizontalRuler)
-        horizontalRuler->ShowMousePos(pixel.x(), pixel.y(), IRuler::horizontal, true);
+        horizontalRuler->ShowMousePos(pixel.x, pixel.y, IRuler::horizontal, final);
     if (verticalRuler)
-        verticalRuler->ShowMousePos(pixel.x(), pixel.y(), IRuler::vertical, true);
-    QAbstractScrollArea::mouseReleaseEvent(event);
+        verticalRuler->ShowMousePos(pixel.x, pixel.y, IRuler::vertical, final);
+}
+
+bool CPlaketsView::IsMouseCaptured() const
+{
+    return mouseCaptured || QWidget::mouseGrabber() != nullptr;
+}
+
+void CPlaketsView::SetCapture()
+{
+    // The press that takes the capture already has Qt deliver the mouse here until its release.
+    mouseCaptured = true;
+}
+
+void CPlaketsView::ReleaseCapture()
+{
+    mouseCaptured = false;
+}
+
+void CPlaketsView::UpdateDragRects()
+{
+    viewport()->update();
+}
+
+void CPlaketsView::SetTrackerCursor(Qt::CursorShape shape)
+{
+    viewport()->setCursor(shape);
 }
 
 void CPlaketsView::OnViewGrid()
@@ -497,7 +609,7 @@ void CPlaketsView::SetCurrentSide(int side)
         side = 1;
     if (side == document->currentSide)
         return;
-    document->selection.clear();
+    document->ClearSelection();
     document->currentSide = side;
     viewport()->update();
 }
@@ -601,7 +713,14 @@ void CPlaketsView::AddCommandPart(std::unique_ptr<CommandTarget> part)
 
 void CPlaketsView::OnUpdate(CDocumentObserver*, const CObject*)
 {
+    dragBackdrop = QImage();
+    editing->OnElementsChanged();
     viewport()->update();
+}
+
+void CPlaketsView::OnEndLabelEdit(const std::string& text)
+{
+    editing->OnEndLabelEdit(text);
 }
 
 void CPlaketsView::ShowElementProperties(const CElement* element, bool openPane)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/DocumentObserver.h"
+#include "document/TrackerView.h"
 #include "elements/ShadowParams.h"
 #include "framework/Colors.h"
 #include "framework/CommandTarget.h"
@@ -9,12 +10,15 @@
 #include "view/ViewMessages.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QTransform>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+class CCardMouseEditing;
 class CElement;
 class CPlaketsDoc;
 class IRuler;
@@ -30,7 +34,8 @@ class QPainter;
 class CPlaketsView : public QAbstractScrollArea,
                      public CommandTarget,
                      public CDocumentObserver,
-                     public IViewMessages
+                     public IViewMessages,
+                     public ITrackerView
 {
     Q_OBJECT
 
@@ -68,7 +73,7 @@ public:
     explicit CPlaketsView(CPlaketsDoc* document, QWidget* parent = nullptr);
     ~CPlaketsView() override;
 
-    CPlaketsDoc* GetDocument() const { return document; }
+    CPlaketsDoc* GetDocument() const override { return document; }
     void SetRulers(IRuler* horizontal, IRuler* vertical);
 
     // Hands the shadow defaults to the document and sets the scroll sizes; run once the view is
@@ -79,11 +84,22 @@ public:
     void LoadViewSettings();
     void SaveViewSettings() const;
 
-    Point DeviceToLogicalPoint(const DevicePoint& point) const;
+    Point DeviceToLogicalPoint(const DevicePoint& point) const override;
     Rect DeviceToLogicalRect(const DeviceRect& rect) const;
-    DevicePoint LogicalToDevicePoint(const Point& point) const;
+    DevicePoint LogicalToDevicePoint(const Point& point) const override;
     // Both corners, then normalised.
-    DeviceRect LogicalToDeviceRect(const Rect& rect) const;
+    DeviceRect LogicalToDeviceRect(const Rect& rect) const override;
+
+    // The mouse capture of the view: held while a drawing tool drags or the tracker runs a gesture.
+    bool HasCapture() const { return mouseCaptured; }
+    bool IsMouseCaptured() const override;
+    void SetCapture() override;
+    void ReleaseCapture() override;
+    void UpdateDragRects() override;
+    void SetTrackerCursor(Qt::CursorShape shape) override;
+    // Both rulers' mouse markers at the point; a final marker stays drawn.
+    void ShowMousePosOnRulers(const DevicePoint& pixel, bool final) const;
+    CCardMouseEditing& Editing() const { return *editing; }
 
     // Paints desk, card, frame and elements of the side shown into a target of the viewport's
     // size, as the screen shows it.
@@ -117,6 +133,8 @@ public:
     void OnImageEffect(int effectId, const ImageEffectParams* params) override;
     void OnImageEditBackup(int mode) override;
     void OnShadowToAll(const ShadowParams* params) override;
+    // The end of the in-place edit, with the text typed.
+    void OnEndLabelEdit(const std::string& text);
 
     // A part of the view that handles commands of its own (element commands, printing, export): a
     // command the view does not take itself is offered to the parts in the order they were added.
@@ -150,6 +168,12 @@ public:
     // transparency and offsets.
     std::int32_t newElementShadowSet = 0;
     ShadowParams newElementShadow;
+    // The mouse editing's state, in card units.
+    Point dragStart;
+    Point dragEnd;
+    std::unique_ptr<CElement> drawnElement; // being drawn with a tool; the view's until it is added
+    CElement* editedText = nullptr;         // the text element under the in-place editor
+    bool rightClickHit = false;             // the last right click hit an element
     // The sheet layout that printing and export share: cards down and across, the first cell
     // used on the first sheet, gaps and the margins from the paper's edge (inches), and the
     // margins as used on the printer's page.
@@ -175,11 +199,17 @@ signals:
     void commandRequested(int id);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Mapping
@@ -191,6 +221,8 @@ private:
     Mapping CurrentMapping() const;
     // Card units to viewport pixels, as the elements draw.
     QTransform CardTransform() const;
+    // Desk, card, frame, the side's elements, the selection handles and an element being drawn.
+    void DrawCard(QPainter& painter);
     void DrawElements(QPainter& painter);
     void DrawCardFrame(QPainter& painter);
     void DrawGrid(QPainter& painter, int left, int top, int right, int bottom);
@@ -204,4 +236,7 @@ private:
     IRuler* verticalRuler = nullptr;
     QSize totalSize; // scroll range in pixels
     std::vector<std::unique_ptr<CommandTarget>> commandParts;
+    std::unique_ptr<CCardMouseEditing> editing;
+    bool mouseCaptured = false;
+    QImage dragBackdrop; // the card under the drag rectangles of a running gesture
 };

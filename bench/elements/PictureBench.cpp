@@ -34,7 +34,7 @@ void InsertWithColourKey(benchmark::State& state)
 {
     for (auto _ : state) {
         const CKvImage picture(Point(60, 60), Photo(), 350, 200, true);
-        benchmark::DoNotOptimize(picture.picture.constBits());
+        benchmark::DoNotOptimize(picture.picture->constBits());
     }
     state.SetItemsProcessed(state.iterations() * pictureWidth * pictureHeight);
 }
@@ -54,7 +54,7 @@ void EdgeEffectWithShadow(benchmark::State& state)
         picture.opacity = 128;
         state.ResumeTiming();
         picture.ApplyEffect(int(state.range(0)), params);
-        benchmark::DoNotOptimize(picture.picture.constBits());
+        benchmark::DoNotOptimize(picture.picture->constBits());
     }
 }
 BENCHMARK(EdgeEffectWithShadow)
@@ -74,7 +74,7 @@ void PreviewStep(benchmark::State& state)
     params.value1 = 40;
     for (auto _ : state) {
         picture.ApplyEffect(EFFECT_BRIGHTNESS, params);
-        benchmark::DoNotOptimize(picture.picture.constBits());
+        benchmark::DoNotOptimize(picture.picture->constBits());
     }
     state.SetItemsProcessed(state.iterations() * pictureWidth * pictureHeight);
 }

@@ -298,7 +298,7 @@ TEST_F(DocumentCommands, SelectBackgroundReplacesOnlyTheBackgroundOfTheSideEdite
     const auto& added = dynamic_cast<const CBkgImage&>(*document.elements[0]);
     EXPECT_EQ(2, added.side);
     EXPECT_EQ(Rect(0, 0, 350, 200), added.rect);
-    EXPECT_EQ(QSize(30, 20), added.picture.size());
+    EXPECT_EQ(QSize(30, 20), added.picture->size());
     EXPECT_EQ(front, document.elements[1].get());
     EXPECT_EQ(path, AppFolders::backgroundsFolder);
     EXPECT_TRUE(document.IsModified());

@@ -227,8 +227,8 @@ TEST(ElementRecordTest, PictureTailHoldsEachPixelAsAlphaRedGreenBlue)
               bytes.mid(baseRecordSize));
 
     const auto read = LoadRecord<CKvImage>(bytes);
-    EXPECT_EQ(image, read->picture);
-    EXPECT_EQ(QImage::Format_ARGB32, read->picture.format());
+    EXPECT_EQ(image, *read->picture);
+    EXPECT_EQ(QImage::Format_ARGB32, read->picture->format());
     EXPECT_EQ(2, read->picWidth);
     EXPECT_EQ(1, read->picHeight);
     EXPECT_TRUE(read->hasTransparency);
@@ -314,6 +314,6 @@ TEST(ElementRecordTest, HostileCountsAndSizesAreRefusedBeforeAllocating)
 TEST(ElementRecordTest, EmptyPictureReadsAsNoPicture)
 {
     const auto read = LoadRecord<CKvImage>(ByteWriter().Repeat(baseRecordSize, 0).I32(0).I32(5));
-    EXPECT_TRUE(read->picture.isNull());
+    EXPECT_TRUE(read->picture->isNull());
     EXPECT_EQ(0, read->picWidth);
 }

@@ -180,9 +180,9 @@ inline void ExpectSameStoredFields(const CElement& expected, const CElement& act
         EXPECT_EQ(points->Points(), dynamic_cast<const CPointListElement&>(actual).Points());
     }
     if (auto* picture = dynamic_cast<const CKvImage*>(&expected)) {
-        EXPECT_EQ(picture->picture, dynamic_cast<const CKvImage&>(actual).picture);
+        EXPECT_EQ(*picture->picture, *dynamic_cast<const CKvImage&>(actual).picture);
     }
     if (auto* background = dynamic_cast<const CBkgImage*>(&expected)) {
-        EXPECT_EQ(background->picture, dynamic_cast<const CBkgImage&>(actual).picture);
+        EXPECT_EQ(*background->picture, *dynamic_cast<const CBkgImage&>(actual).picture);
     }
 }

@@ -240,16 +240,16 @@ TEST(ElementTest, ClonesOwnTheirFontAndPointsButShareTheirPixels)
     picture.SetPicture(SamplePicture());
     const auto shared = picture.Clone();
     const auto copied = picture.CloneWithPixels();
-    EXPECT_EQ(picture.picture.constBits(), dynamic_cast<const CKvImage&>(*shared).picture.constBits());
-    EXPECT_NE(picture.picture.constBits(), copied->picture.constBits());
-    EXPECT_EQ(picture.picture, copied->picture);
+    EXPECT_EQ(picture.picture->constBits(), dynamic_cast<const CKvImage&>(*shared).picture->constBits());
+    EXPECT_NE(picture.picture->constBits(), copied->picture->constBits());
+    EXPECT_EQ(*picture.picture, *copied->picture);
     EXPECT_EQ(3, copied->picWidth);
     EXPECT_EQ(2, copied->picHeight);
     EXPECT_TRUE(copied->hasTransparency);
 
     const CBkgImage background(SamplePicture(), 350, 200);
-    EXPECT_EQ(background.picture.constBits(),
-              dynamic_cast<const CBkgImage&>(*background.Clone()).picture.constBits());
+    EXPECT_EQ(background.picture->constBits(),
+              dynamic_cast<const CBkgImage&>(*background.Clone()).picture->constBits());
 }
 
 TEST(ElementTest, PlainElementClonesToADefaultElement)

@@ -92,22 +92,22 @@ TEST(KvImageTest, ColourKeyMakesOnlyTheKeyColourTransparentWhite)
     const QImage untouched = source.copy();
 
     const CKvImage keyed(Point(60, 60), source, 350, 200, true);
-    EXPECT_EQ(0x00FFFFFFu, keyed.picture.pixel(0, 0));
-    EXPECT_EQ(0x00FFFFFFu, keyed.picture.pixel(1, 0));
-    EXPECT_EQ(source.pixel(2, 0), keyed.picture.pixel(2, 0));
-    EXPECT_EQ(source.pixel(3, 0), keyed.picture.pixel(3, 0));
-    EXPECT_EQ(source.pixel(4, 0), keyed.picture.pixel(4, 0));
+    EXPECT_EQ(0x00FFFFFFu, keyed.picture->pixel(0, 0));
+    EXPECT_EQ(0x00FFFFFFu, keyed.picture->pixel(1, 0));
+    EXPECT_EQ(source.pixel(2, 0), keyed.picture->pixel(2, 0));
+    EXPECT_EQ(source.pixel(3, 0), keyed.picture->pixel(3, 0));
+    EXPECT_EQ(source.pixel(4, 0), keyed.picture->pixel(4, 0));
     EXPECT_TRUE(keyed.hasTransparency);
     EXPECT_TRUE(SameBytes(untouched, source)); // the source stays its caller's
 
     const CKvImage plain(Point(60, 60), source, 350, 200, false);
-    EXPECT_EQ(source, plain.picture);
+    EXPECT_EQ(source, *plain.picture);
     EXPECT_FALSE(plain.hasTransparency);
 
     QImage opaque(2, 2, QImage::Format_RGB32);
     opaque.fill(qRgb(1, 2, 3));
     const CKvImage converted(Point(60, 60), opaque, 350, 200, true);
-    EXPECT_EQ(QImage::Format_ARGB32, converted.picture.format());
+    EXPECT_EQ(QImage::Format_ARGB32, converted.picture->format());
     EXPECT_FALSE(converted.hasTransparency);
 }
 
@@ -152,7 +152,7 @@ TEST(KvImageTest, EachEffectIdRunsItsEffectWithItsParameters)
         CImageProcessor engine(40, 30);
         effect.expected(engine, expected);
         EXPECT_NE(original, expected) << effect.id; // the example shows the effect
-        EXPECT_EQ(expected, picture.picture) << effect.id;
+        EXPECT_EQ(expected, *picture.picture) << effect.id;
     }
 }
 
@@ -165,7 +165,7 @@ TEST(KvImageTest, IdsWithoutAnEffectChangeNothingAndSayNothing)
         CKvImage picture;
         picture.SetPicture(original);
         picture.ApplyEffect(id, Params(50, 50, 50));
-        EXPECT_TRUE(SameBytes(original, picture.picture)) << id;
+        EXPECT_TRUE(SameBytes(original, *picture.picture)) << id;
     }
     EXPECT_TRUE(messages.Calls().empty());
 }
@@ -179,38 +179,38 @@ TEST(KvImageTest, FlipsAndRotationsMoveEveryPixel)
     CKvImage flipped;
     flipped.SetPicture(original);
     flipped.ApplyEffect(EFFECT_FLIP_HORIZONTAL, Params(0));
-    EXPECT_EQ(at(2, 0), flipped.picture.pixel(0, 0));
-    EXPECT_EQ(at(0, 1), flipped.picture.pixel(2, 1));
+    EXPECT_EQ(at(2, 0), flipped.picture->pixel(0, 0));
+    EXPECT_EQ(at(0, 1), flipped.picture->pixel(2, 1));
     flipped.ApplyEffect(EFFECT_FLIP_VERTICAL, Params(0));
-    EXPECT_EQ(at(2, 1), flipped.picture.pixel(0, 0));
-    EXPECT_EQ(at(0, 0), flipped.picture.pixel(2, 1));
+    EXPECT_EQ(at(2, 1), flipped.picture->pixel(0, 0));
+    EXPECT_EQ(at(0, 0), flipped.picture->pixel(2, 1));
 
     // Turned clockwise: d a / e b / f c
     CKvImage right;
     right.SetPicture(original);
     right.rect = Rect(60, 60, 90, 80);
     right.ApplyEffect(EFFECT_ROTATE_RIGHT, Params(0));
-    EXPECT_EQ(QSize(2, 3), right.picture.size());
+    EXPECT_EQ(QSize(2, 3), right.picture->size());
     EXPECT_EQ(2, right.picWidth);
     EXPECT_EQ(3, right.picHeight);
-    EXPECT_EQ(at(0, 1), right.picture.pixel(0, 0));
-    EXPECT_EQ(at(0, 0), right.picture.pixel(1, 0));
-    EXPECT_EQ(at(2, 0), right.picture.pixel(1, 2));
+    EXPECT_EQ(at(0, 1), right.picture->pixel(0, 0));
+    EXPECT_EQ(at(0, 0), right.picture->pixel(1, 0));
+    EXPECT_EQ(at(2, 0), right.picture->pixel(1, 2));
     EXPECT_EQ(Rect(60, 60, 90, 80), right.GetRect()); // drawn stretched into the same box
 
     // Twice is upside down, the sizes as at the start.
     right.ApplyEffect(EFFECT_ROTATE_RIGHT, Params(0));
-    EXPECT_EQ(original.mirrored(true, true), right.picture);
+    EXPECT_EQ(original.mirrored(true, true), *right.picture);
     EXPECT_EQ(3, right.picWidth);
     EXPECT_EQ(2, right.picHeight);
 
     CKvImage left;
     left.SetPicture(original);
     left.ApplyEffect(EFFECT_ROTATE_LEFT, Params(0));
-    EXPECT_EQ(at(2, 0), left.picture.pixel(0, 0));
-    EXPECT_EQ(at(0, 1), left.picture.pixel(1, 2));
+    EXPECT_EQ(at(2, 0), left.picture->pixel(0, 0));
+    EXPECT_EQ(at(0, 1), left.picture->pixel(1, 2));
     left.ApplyEffect(EFFECT_ROTATE_RIGHT, Params(0));
-    EXPECT_EQ(original, left.picture);
+    EXPECT_EQ(original, *left.picture);
 }
 
 TEST(KvImageTest, CancelledPreviewLeavesThePixelsByteIdentical)
@@ -224,7 +224,7 @@ TEST(KvImageTest, CancelledPreviewLeavesThePixelsByteIdentical)
         picture.ApplyEffect(EFFECT_BRIGHTNESS, Params(amount));
     picture.SetPreviewMode(CKvImage::previewEnd);
 
-    EXPECT_TRUE(SameBytes(original, picture.picture));
+    EXPECT_TRUE(SameBytes(original, *picture.picture));
     EXPECT_FALSE(picture.previewRunning);
     EXPECT_TRUE(picture.previewBackup.isNull());
 }
@@ -242,10 +242,10 @@ TEST(KvImageTest, EachPreviewStartsFromThePixelsBeforeTheDialog)
     previewed.SetPreviewMode(CKvImage::previewStart);
     previewed.ApplyEffect(EFFECT_CONTRAST, Params(80));
     previewed.ApplyEffect(EFFECT_CONTRAST, Params(30));
-    EXPECT_EQ(once.picture, previewed.picture);
+    EXPECT_EQ(*once.picture, *previewed.picture);
     previewed.SetPreviewMode(CKvImage::previewEnd);
     previewed.ApplyEffect(EFFECT_CONTRAST, Params(30));
-    EXPECT_EQ(once.picture, previewed.picture);
+    EXPECT_EQ(*once.picture, *previewed.picture);
 }
 
 TEST(KvImageTest, PreviewModesWithoutABackupOrWithoutAChangeDoNothing)
@@ -254,16 +254,16 @@ TEST(KvImageTest, PreviewModesWithoutABackupOrWithoutAChangeDoNothing)
     CKvImage picture;
     picture.SetPicture(original);
     picture.ApplyEffect(EFFECT_INVERT_COLOR, Params(0));
-    const QImage inverted = picture.picture.copy();
+    const QImage inverted = picture.picture->copy();
     picture.SetPreviewMode(CKvImage::previewEnd); // no backup: nothing to restore
-    EXPECT_EQ(inverted, picture.picture);
+    EXPECT_EQ(inverted, *picture.picture);
 
     picture.SetPreviewMode(CKvImage::previewStart);
     picture.ApplyEffect(EFFECT_SOLARIZE, Params(10));
     picture.SetPreviewMode(CKvImage::previewUnchanged);
     EXPECT_TRUE(picture.previewRunning);
     picture.SetPreviewMode(CKvImage::previewEnd);
-    EXPECT_EQ(inverted, picture.picture);
+    EXPECT_EQ(inverted, *picture.picture);
 }
 
 TEST(KvImageTest, BackupOfAnotherSizeIsDroppedWithoutBeingPutBack)
@@ -273,28 +273,53 @@ TEST(KvImageTest, BackupOfAnotherSizeIsDroppedWithoutBeingPutBack)
     picture.SetPicture(original);
     picture.SetPreviewMode(CKvImage::previewStart);
     picture.ApplyEffect(EFFECT_ROTATE_RIGHT, Params(0));
-    const QImage turned = picture.picture.copy();
+    const QImage turned = picture.picture->copy();
     picture.ApplyEffect(EFFECT_BRIGHTNESS, Params(20));
     picture.SetPreviewMode(CKvImage::previewEnd);
 
     CImageProcessor engine(4, 6);
     QImage expected = turned;
     engine.Brightness(expected, 20);
-    EXPECT_EQ(expected, picture.picture);
+    EXPECT_EQ(expected, *picture.picture);
     EXPECT_TRUE(picture.previewBackup.isNull());
 }
 
-TEST(KvImageTest, CopiedUndoLevelKeepsThePixelsBeforeAnEffect)
+TEST(KvImageTest, AnEffectShowsInEveryCloneSharingThePixelsButNotInACopy)
 {
     const QImage original = Pattern(10, 10);
     CKvImage picture;
     picture.SetPicture(original);
     const auto level = picture.CloneWithPixels();
     const auto shared = picture.Clone();
+    // An image holding the same pixels elsewhere (a paint in progress, say) must not unshare them.
+    const QImage elsewhere = *picture.picture;
     picture.ApplyEffect(EFFECT_INVERT_COLOR, Params(0));
-    EXPECT_EQ(original, level->picture);
-    EXPECT_NE(original, picture.picture);
-    EXPECT_EQ(original, dynamic_cast<const CKvImage&>(*shared).picture);
+
+    QImage inverted = original.copy();
+    CImageProcessor(10, 10).Invert(inverted);
+    EXPECT_EQ(inverted, *picture.picture);
+    EXPECT_EQ(inverted, *dynamic_cast<const CKvImage&>(*shared).picture);
+    EXPECT_EQ(original, *level->picture);
+    EXPECT_EQ(original, elsewhere);
+}
+
+TEST(KvImageTest, AClonesEffectReachesAllOfPixelsThatAnotherSharerTurned)
+{
+    const QImage original = Pattern(6, 4);
+    CKvImage picture;
+    picture.SetPicture(original);
+    auto shared = picture.Clone();
+    auto& clone = dynamic_cast<CKvImage&>(*shared);
+    picture.ApplyEffect(EFFECT_ROTATE_RIGHT, Params(0));
+    ASSERT_EQ(QSize(4, 6), clone.picture->size());
+
+    const QImage turned = clone.picture->copy();
+    clone.ApplyEffect(EFFECT_INVERT_COLOR, Params(0));
+    QImage expected = turned;
+    CImageProcessor(4, 6).Invert(expected);
+    EXPECT_EQ(expected, *picture.picture);
+    EXPECT_EQ(4, clone.picWidth);
+    EXPECT_EQ(6, clone.picHeight);
 }
 
 TEST(KvImageTest, PixelHelpersChangeOnlyTheAlphaTheyAreFor)
@@ -323,9 +348,9 @@ TEST(KvImageTest, PixelHelpersChangeOnlyTheAlphaTheyAreFor)
         picture.opacity = helper.opacity;
         (picture.*helper.apply)();
         for (int x = 0; x < 4; ++x) {
-            EXPECT_EQ(helper.alpha[std::size_t(x)], qAlpha(picture.picture.pixel(x, 0)))
+            EXPECT_EQ(helper.alpha[std::size_t(x)], qAlpha(picture.picture->pixel(x, 0)))
                 << helper.helper << " " << x;
-            EXPECT_EQ(pixels.pixel(x, 0) & 0xFFFFFFu, picture.picture.pixel(x, 0) & 0xFFFFFFu)
+            EXPECT_EQ(pixels.pixel(x, 0) & 0xFFFFFFu, picture.picture->pixel(x, 0) & 0xFFFFFFu)
                 << helper.helper;
         }
     }
@@ -345,11 +370,11 @@ TEST(KvImageTest, EdgeEffectCutsInTheBackColourAndKeepsTheTransparentBackground)
         picture.SetPicture(pixels);
         ASSERT_TRUE(picture.hasTransparency);
         picture.ApplyEffect(effect, EdgeParams(8, SideLeft, 0xFF0000, false));
-        ASSERT_EQ(QSize(60, 40), picture.picture.size()) << effect;
+        ASSERT_EQ(QSize(60, 40), picture.picture->size()) << effect;
         int cut = 0;
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 60; ++x) {
-                const QRgb pixel = picture.picture.pixel(x, y);
+                const QRgb pixel = picture.picture->pixel(x, y);
                 if (x >= 30)
                     ASSERT_EQ(0, qAlpha(pixel)) << effect << " " << x << "," << y;
                 else if (pixel == qRgb(0, 0, 255))
@@ -369,8 +394,8 @@ TEST(KvImageTest, EdgeEffectKeepsKeyedPixelsTransparent)
     source.setPixel(25, 10, qRgb(1, 2, 3));
     CKvImage picture(Point(60, 60), source, 350, 200, true);
     picture.ApplyEffect(EFFECT_SAW_EDGES, EdgeParams(6, SideTop, 0x000000, false));
-    EXPECT_EQ(0, qAlpha(picture.picture.pixel(40, 15)));
-    EXPECT_EQ(qRgb(1, 2, 3), picture.picture.pixel(25, 10));
+    EXPECT_EQ(0, qAlpha(picture.picture->pixel(40, 15)));
+    EXPECT_EQ(qRgb(1, 2, 3), picture.picture->pixel(25, 10));
 }
 
 TEST(KvImageTest, EdgeEffectGivesATranslucentPictureItsOpacityBack)
@@ -381,8 +406,8 @@ TEST(KvImageTest, EdgeEffectGivesATranslucentPictureItsOpacityBack)
     picture.SetPicture(pixels);
     picture.opacity = 128;
     picture.ApplyEffect(EFFECT_WAVE_EDGES, EdgeParams(4, SideTop, 0xFF0000, false));
-    EXPECT_EQ(qRgba(0, 200, 0, 128), picture.picture.pixel(30, 30));
-    EXPECT_EQ(qRgba(0, 0, 255, 128), picture.picture.pixel(1, 0)); // cut away in the back colour
+    EXPECT_EQ(qRgba(0, 200, 0, 128), picture.picture->pixel(30, 30));
+    EXPECT_EQ(qRgba(0, 0, 255, 128), picture.picture->pixel(1, 0)); // cut away in the back colour
 }
 
 TEST(KvImageTest, EdgeEffectMakesSoftPixelsOpaqueInTheirOwnColour)
@@ -392,7 +417,7 @@ TEST(KvImageTest, EdgeEffectMakesSoftPixelsOpaqueInTheirOwnColour)
     CKvImage picture;
     picture.SetPicture(pixels);
     picture.ApplyEffect(EFFECT_SAW_EDGES, EdgeParams(8, SideRight, 0xFFFFFF, false));
-    EXPECT_EQ(qRgb(200, 10, 10), picture.picture.pixel(20, 20));
+    EXPECT_EQ(qRgb(200, 10, 10), picture.picture->pixel(20, 20));
 }
 
 TEST(KvImageTest, EdgeShadowStaysInsideThePicture)
@@ -402,11 +427,11 @@ TEST(KvImageTest, EdgeShadowStaysInsideThePicture)
     picture.SetPicture(original);
     picture.rect = Rect(60, 60, 120, 100);
     picture.ApplyEffect(EFFECT_SHARKTOOTH_EDGES, EdgeParams(10, SideLeft | SideBottom, 0xFFFFFF, true));
-    EXPECT_EQ(QSize(60, 40), picture.picture.size());
+    EXPECT_EQ(QSize(60, 40), picture.picture->size());
     EXPECT_EQ(60, picture.picWidth);
     EXPECT_EQ(Rect(60, 60, 120, 100), picture.GetRect());
-    EXPECT_EQ(original.pixel(40, 10), picture.picture.pixel(40, 10));
-    EXPECT_NE(original.pixel(0, 39), picture.picture.pixel(0, 39));
+    EXPECT_EQ(original.pixel(40, 10), picture.picture->pixel(40, 10));
+    EXPECT_NE(original.pixel(0, 39), picture.picture->pixel(0, 39));
 }
 
 TEST(KvImageTest, EffectsOnAPictureNotYetReadDoNothing)
@@ -417,6 +442,6 @@ TEST(KvImageTest, EffectsOnAPictureNotYetReadDoNothing)
         empty.ApplyEffect(id, EdgeParams(10, 15, 0, true));
     empty.SetPreviewMode(CKvImage::previewStart);
     empty.SetPreviewMode(CKvImage::previewEnd);
-    EXPECT_TRUE(empty.picture.isNull());
+    EXPECT_TRUE(empty.picture->isNull());
     EXPECT_TRUE(messages.Calls().empty());
 }

@@ -181,8 +181,8 @@ TEST_F(ElementCommands, TextAndPictureOnTheClipboardPasteBoth)
     const auto& pasted = dynamic_cast<const CKvImage&>(*document.elements[2]);
     EXPECT_EQ(ElementType::KvImage, pasted.typeCode);
     EXPECT_EQ(Rect(60, 60, 100, 90), pasted.rect);
-    EXPECT_EQ(qRgba(10, 20, 30, 255), pasted.picture.pixel(0, 0));
-    EXPECT_EQ(0, qAlpha(pasted.picture.pixel(1, 1)));
+    EXPECT_EQ(qRgba(10, 20, 30, 255), pasted.picture->pixel(0, 0));
+    EXPECT_EQ(0, qAlpha(pasted.picture->pixel(1, 1)));
     EXPECT_TRUE(document.selection.empty());
     // One level for each.
     EXPECT_EQ(2u, document.undoLevels[0].size());

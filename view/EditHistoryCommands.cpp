@@ -1,0 +1,32 @@
+#include "view/EditHistoryCommands.h"
+
+#include "document/PlaketsDoc.h"
+#include "framework/CommandIds.h"
+
+using namespace CommandId;
+
+CEditHistoryCommands::CEditHistoryCommands(CPlaketsView& view)
+    : CViewCommandPart(view)
+{}
+
+bool CEditHistoryCommands::Run(int id)
+{
+    if (id != EditUndo && id != EditRedo)
+        return false;
+    CPlaketsDoc& document = Document();
+    // A shortcut fires without the enabled state being checked again: an empty level restores
+    // nothing and changes nothing.
+    if (id == EditUndo ? !document.CanUndo() : !document.CanRedo())
+        return true;
+    id == EditUndo ? document.Undo() : document.Redo();
+    CardChanged();
+    return true;
+}
+
+bool CEditHistoryCommands::OnUpdateCommand(CCmdUI& ui)
+{
+    if (ui.Id() != EditUndo && ui.Id() != EditRedo)
+        return false;
+    ui.Enable(ui.Id() == EditUndo ? Document().CanUndo() : Document().CanRedo());
+    return true;
+}
