@@ -25,6 +25,11 @@ QIcon SwatchIcon(COLORREF color)
 
 } // namespace
 
+IColorChooser& IColorChooser::Create(QWidget& parent)
+{
+    return *new CColorPickerCombo(&parent);
+}
+
 CColorPickerCombo::CColorPickerCombo(QWidget* parent)
     : QComboBox(parent)
 {

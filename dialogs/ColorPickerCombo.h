@@ -1,12 +1,14 @@
 #pragma once
 
+#include "dialogs/ColorChooser.h"
 #include "framework/Colors.h"
 
 #include <QComboBox>
 
 // A drop-down list of the ten named colours, each with its swatch, and "More..." for any other
 // colour: choosing "More..." opens the system's colour dialog, whose colour becomes the entry's.
-class CColorPickerCombo : public QComboBox
+// The options page reaches it as its colour chooser.
+class CColorPickerCombo : public QComboBox, public IColorChooser
 {
     Q_OBJECT
 
@@ -24,6 +26,10 @@ public:
     // Saving, color becomes the selected colour. Then, either way, the named colour equal to color
     // in all four bytes is selected, or "More..." holding color.
     void ExchangeColor(bool saving, ARGB& color);
+
+    QWidget& Control() override { return *this; }
+    void LoadColor(ARGB color) override { ExchangeColor(false, color); }
+    ARGB SelectedColor() const override { return GetSelectedColor(); }
 
 private:
     void AddColor(const QString& name, ARGB color);

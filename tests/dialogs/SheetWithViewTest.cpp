@@ -176,14 +176,21 @@ TEST_F(SheetWithView, ReleasingTheSliderPutsTheOpacityIntoThePixelsTheApplyButto
     DragSlider(slider, 100);
     ASSERT_EQ(slider->value(), 100);
     EXPECT_EQ(picture->opacity, 155);
-    EXPECT_EQ(qAlpha(picture->picture.pixel(1, 1)), 155);
+    EXPECT_EQ(qAlpha(picture->picture->pixel(1, 1)), 155);
 
     slider->setFocus();
     QTest::keyPress(slider, Qt::Key_Left);
     Click(Control<QPushButton>(sheet->StylePage(), "apply"));
     EXPECT_EQ(picture->opacity, 160);
-    EXPECT_EQ(qAlpha(picture->picture.pixel(1, 1)), 155);
+    EXPECT_EQ(qAlpha(picture->picture->pixel(1, 1)), 155);
     EXPECT_EQ(UndoLevels(), 2u);
+
+    // Undone twice, the picture is opaque again, its pixels too.
+    document.Undo();
+    document.Undo();
+    const auto& restored = static_cast<const CKvImage&>(*document.elements.front());
+    EXPECT_EQ(restored.opacity, 255);
+    EXPECT_EQ(qAlpha(restored.picture->pixel(1, 1)), 255);
 }
 
 TEST_F(SheetWithView, AShadowForAllObjectsReachesBothSidesAndSwitchesNoneOn)
