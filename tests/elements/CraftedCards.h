@@ -1,0 +1,107 @@
+#pragma once
+
+#include "elements/Circle.h"
+#include "elements/ClosedCurve.h"
+#include "elements/FreehandLine.h"
+#include "elements/ShapeParallelo.h"
+#include "elements/ShapeStar.h"
+#include "elements/ShapeSun.h"
+#include "elements/Text.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Cards whose stored sizes once made a single paint take seconds: a pen far wider than the card,
+// a font far taller, shapes far larger, and very long point lists and texts. Each card holds one
+// element on the front side of a 350 x 200 card.
+struct CraftedCard
+{
+    std::string name;
+    std::function<std::unique_ptr<CElement>()> make;
+};
+
+template <class T>
+std::unique_ptr<T> CraftedElement(int left, int top, int right, int bottom)
+{
+    auto element = std::make_unique<T>(Point(left, top), Point(right, bottom));
+    element->side = 1;
+    return element;
+}
+
+// A zigzag of count points across the card, each step a little further along.
+inline void AddZigzag(CElement& element, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const int x = 60 + (i * 7919) % 330;
+        const int y = 60 + int(std::lround(90 + 85 * std::sin(i * 0.37)));
+        element.AddPoint(Point(x, y));
+    }
+}
+
+inline std::vector<CraftedCard> CraftedCards()
+{
+    return {
+        {"wide-star-pen",
+         [] {
+             auto star = CraftedElement<CShapeStar>(150, 90, 250, 190);
+             star->penWidth = 524289;
+             star->shadowOn = 1;
+             return star;
+         }},
+        {"wide-sun-pen",
+         [] {
+             auto sun = CraftedElement<CShapeSun>(150, 100, 250, 170);
+             sun->penWidth = 10000000;
+             sun->dashStyle = 3;
+             return sun;
+         }},
+        {"tall-font",
+         [] {
+             auto text = CraftedElement<CText>(60, 60, 390, 240);
+             text->text = "Korvane Systems\r\nBusiness cards";
+             text->font.lfHeight = 2000000000;
+             text->shadowOn = 1;
+             return text;
+         }},
+        {"tall-parallelogram",
+         [] {
+             auto shape = CraftedElement<CShapeParallelo>(100, 60, 200, 16000060);
+             shape->penWidth = 3;
+             shape->dashStyle = 1;
+             shape->shadowOn = 1;
+             return shape;
+         }},
+        {"huge-ellipse",
+         [] {
+             auto ellipse = CraftedElement<CCircle>(-8000000, -8000000, 8000000, 8000000);
+             ellipse->penWidth = 2;
+             ellipse->dashStyle = 1;
+             ellipse->fillPattern = 37;
+             ellipse->rotation = 30;
+             return ellipse;
+         }},
+        {"long-closed-curve",
+         [] {
+             auto curve = CraftedElement<CClosedCurve>(60, 60, 60, 60);
+             AddZigzag(*curve, 200000);
+             return curve;
+         }},
+        {"long-freehand-line",
+         [] {
+             auto line = CraftedElement<CFreehandLine>(60, 60, 60, 60);
+             AddZigzag(*line, 200000);
+             line->dashStyle = 2;
+             line->shadowOn = 1;
+             return line;
+         }},
+        {"unbroken-text",
+         [] {
+             auto text = CraftedElement<CText>(60, 60, 390, 240);
+             text->text = std::string(200000, 'W');
+             return text;
+         }},
+    };
+}
