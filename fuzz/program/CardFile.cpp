@@ -1,6 +1,8 @@
 // Card files and templates on hostile data: reading either succeeds or fails with an exception
-// the document reports, a document that refuses a file keeps what it held, and whatever was read
-// writes back into a file that reads again and saves again byte for byte.
+// the document reports, a document that refuses a file keeps what it held, whatever was read
+// paints at the smallest and the largest zoom, and it writes back into a file that reads again
+// and saves again byte for byte. The fuzz script gives each input a short time limit, so a card
+// that paints slowly is found too.
 #include "document/PlaketsDoc.h"
 #include "elements/BkgImage.h"
 #include "elements/Rectangle.h"
@@ -9,8 +11,11 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +46,20 @@ bool Load(CPlaketsDoc& document, const QByteArray& bytes)
     return true;
 }
 
+// Every element of the card, on a small picture with the card's corner 20 pixels in, as the card
+// view paints it.
+void Paint(CPlaketsDoc& document)
+{
+    QImage canvas(400, 250, QImage::Format_ARGB32_Premultiplied);
+    for (const double zoom : {0.25, 3.0}) {
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.setTransform(QTransform(zoom, 0, 0, zoom, 20 - 50 * zoom, 20 - 50 * zoom));
+        for (const auto& element : document.elements)
+            element->Draw(painter);
+    }
+}
+
 QByteArray Store(CPlaketsDoc& document)
 {
     QByteArray bytes;
@@ -53,8 +72,12 @@ QByteArray Store(CPlaketsDoc& document)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // Painting text needs the fonts of a GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(*argc, *argv);
     // The documents read the user's profile: keep them away from the real settings.
     static QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
@@ -70,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // As a card file opened on its own.
     CPlaketsDoc card;
     if (Load(card, bytes)) {
+        Paint(card);
         const QByteArray saved = Store(card);
         CPlaketsDoc again;
         if (!Load(again, saved) || Store(again) != saved)

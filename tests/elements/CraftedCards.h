@@ -9,14 +9,15 @@
 #include "elements/Text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 // Cards whose stored sizes once made a single paint take seconds: a pen far wider than the card,
-// a font far taller, shapes far larger, and very long point lists and texts. Each card holds one
-// element on the front side of a 350 x 200 card.
+// a font far taller, shapes far larger, and very long point lists and texts (of length points or
+// characters). Each card holds one element on the front side of a 350 x 200 card.
 struct CraftedCard
 {
     std::string name;
@@ -31,17 +32,19 @@ std::unique_ptr<T> CraftedElement(int left, int top, int right, int bottom)
     return element;
 }
 
-// A zigzag of count points across the card, each step a little further along.
-inline void AddZigzag(CElement& element, int count)
+// A zigzag of count points across the card, each step a little further along; the rectangle
+// follows the points, as drawing sets it.
+inline void AddZigzag(CPointListElement& element, int count)
 {
     for (int i = 0; i < count; ++i) {
-        const int x = 60 + (i * 7919) % 330;
+        const int x = 60 + int((std::int64_t(i) * 7919) % 330);
         const int y = 60 + int(std::lround(90 + 85 * std::sin(i * 0.37)));
         element.AddPoint(Point(x, y));
     }
+    element.UpdateBounds();
 }
 
-inline std::vector<CraftedCard> CraftedCards()
+inline std::vector<CraftedCard> CraftedCards(int length = 200000)
 {
     return {
         {"wide-star-pen",
@@ -84,23 +87,23 @@ inline std::vector<CraftedCard> CraftedCards()
              return ellipse;
          }},
         {"long-closed-curve",
-         [] {
+         [length] {
              auto curve = CraftedElement<CClosedCurve>(60, 60, 60, 60);
-             AddZigzag(*curve, 200000);
+             AddZigzag(*curve, length);
              return curve;
          }},
         {"long-freehand-line",
-         [] {
+         [length] {
              auto line = CraftedElement<CFreehandLine>(60, 60, 60, 60);
-             AddZigzag(*line, 200000);
+             AddZigzag(*line, length);
              line->dashStyle = 2;
              line->shadowOn = 1;
              return line;
          }},
         {"unbroken-text",
-         [] {
+         [length] {
              auto text = CraftedElement<CText>(60, 60, 390, 240);
-             text->text = std::string(200000, 'W');
+             text->text = std::string(std::size_t(length), 'W');
              return text;
          }},
     };
