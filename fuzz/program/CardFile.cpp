@@ -6,20 +6,16 @@
 #include "document/PlaketsDoc.h"
 #include "elements/BkgImage.h"
 #include "elements/Rectangle.h"
-#include "framework/Archive.h"
 #include "framework/MessageBox.h"
+#include "tests/document/CardFileBuffer.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
-#include <QTransform>
 
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
 #include <memory>
 
 namespace {
@@ -31,43 +27,12 @@ public:
     Answer Show(const std::string&, const std::string&, Buttons, Icon) override { return Answer::ok; }
 };
 
-// Reads the bytes into the document as a card file; false when they are refused.
-bool Load(CPlaketsDoc& document, const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    try {
-        CArchive archive(buffer, CArchive::Mode::load);
-        document.Serialize(archive);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
-}
-
-// Every element of the card, on a small picture with the card's corner 20 pixels in, as the card
-// view paints it.
+// Every element of the card on a small picture, at the smallest and at the largest zoom.
 void Paint(CPlaketsDoc& document)
 {
     QImage canvas(400, 250, QImage::Format_ARGB32_Premultiplied);
-    for (const double zoom : {0.25, 3.0}) {
-        canvas.fill(Qt::white);
-        QPainter painter(&canvas);
-        painter.setTransform(QTransform(zoom, 0, 0, zoom, 20 - 50 * zoom, 20 - 50 * zoom));
-        for (const auto& element : document.elements)
-            element->Draw(painter);
-    }
-}
-
-QByteArray Store(CPlaketsDoc& document)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive archive(buffer, CArchive::Mode::store);
-    document.Serialize(archive);
-    return bytes;
+    for (const double zoom : {0.25, 3.0})
+        PaintCard(document, canvas, zoom);
 }
 
 } // namespace
@@ -92,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // As a card file opened on its own.
     CPlaketsDoc card;
-    if (Load(card, bytes)) {
+    if (ReadCard(card, bytes)) {
         Paint(card);
-        const QByteArray saved = Store(card);
+        const QByteArray saved = WrittenCard(card);
         CPlaketsDoc again;
-        if (!Load(again, saved) || Store(again) != saved)
+        if (!ReadCard(again, saved) || WrittenCard(again) != saved)
             std::abort();
     }
 
@@ -105,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     target.elements.push_back(std::make_unique<CBkgImage>(QImage(2, 2, QImage::Format_ARGB32), 350, 200));
     target.elements.push_back(std::make_unique<CRectangle>(Point(60, 60), Point(80, 80)));
     const std::int32_t sideCount = target.sideCount;
-    if (!Load(target, bytes) && (target.elements.size() != 2 || target.sideCount != sideCount))
+    if (!ReadCard(target, bytes) && (target.elements.size() != 2 || target.sideCount != sideCount))
         std::abort();
     return 0;
 }

@@ -1,12 +1,10 @@
 #include "document/PlaketsDoc.h"
-#include "framework/Archive.h"
+#include "tests/document/CardFileBuffer.h"
 #include "tests/elements/CraftedCards.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -17,41 +15,11 @@
 // (QUILL_UPDATE_REFERENCES=1 writes them anew).
 namespace {
 
-QByteArray Written(CPlaketsDoc& document)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive archive(buffer, CArchive::Mode::store);
-    document.Serialize(archive);
-    return bytes;
-}
-
 QByteArray WrittenCard(const CraftedCard& card)
 {
     CPlaketsDoc document;
     document.elements.push_back(card.make());
-    return Written(document);
-}
-
-void Read(CPlaketsDoc& document, const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive archive(buffer, CArchive::Mode::load);
-    document.Serialize(archive);
-}
-
-// As the card view paints the card's corner 20 pixels into its viewport.
-void Paint(CPlaketsDoc& document, double zoom)
-{
-    QImage viewport(600, 400, QImage::Format_ARGB32_Premultiplied);
-    viewport.fill(Qt::white);
-    QPainter painter(&viewport);
-    painter.setTransform(QTransform(zoom, 0, 0, zoom, 20 - 50 * zoom, 20 - 50 * zoom));
-    for (const auto& element : document.elements)
-        element->Draw(painter);
+    return WrittenCard(document);
 }
 
 constexpr int seedLength = 5000;
@@ -70,11 +38,12 @@ TEST(CraftedCardFileTest, PaintingLeavesTheStoredValuesAsTheyWere)
         SCOPED_TRACE(card.name);
         const QByteArray file = WrittenCard(card);
         CPlaketsDoc document;
-        Read(document, file);
+        ASSERT_TRUE(ReadCard(document, file));
         ASSERT_EQ(document.elements.size(), 1U);
-        Paint(document, 0.25);
-        Paint(document, 3.0);
-        EXPECT_EQ(Written(document), file);
+        QImage viewport(600, 400, QImage::Format_ARGB32_Premultiplied);
+        PaintCard(document, viewport, 0.25);
+        PaintCard(document, viewport, 3.0);
+        EXPECT_EQ(WrittenCard(document), file);
     }
 }
 

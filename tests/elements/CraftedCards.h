@@ -3,6 +3,7 @@
 #include "elements/Circle.h"
 #include "elements/ClosedCurve.h"
 #include "elements/FreehandLine.h"
+#include "elements/OutlinePen.h"
 #include "elements/ShapeParallelo.h"
 #include "elements/ShapeStar.h"
 #include "elements/ShapeSun.h"
@@ -32,16 +33,28 @@ std::unique_ptr<T> CraftedElement(int left, int top, int right, int bottom)
     return element;
 }
 
-// A zigzag of count points across the card, each step a little further along; the rectangle
-// follows the points, as drawing sets it.
-inline void AddZigzag(CPointListElement& element, int count)
+template <class T>
+std::unique_ptr<T> Outlined(std::unique_ptr<T> element, std::int32_t penWidth, std::int32_t dashStyle,
+                            bool shadow)
+{
+    element->penWidth = penWidth;
+    element->dashStyle = dashStyle;
+    element->shadowOn = shadow ? 1 : 0;
+    return element;
+}
+
+// The element with a zigzag of count points across the card, each step a little further along;
+// the rectangle follows the points, as drawing sets it.
+template <class T>
+std::unique_ptr<T> Zigzag(std::unique_ptr<T> element, int count)
 {
     for (int i = 0; i < count; ++i) {
         const int x = 60 + int((std::int64_t(i) * 7919) % 330);
         const int y = 60 + int(std::lround(90 + 85 * std::sin(i * 0.37)));
-        element.AddPoint(Point(x, y));
+        element->AddPoint(Point(x, y));
     }
-    element.UpdateBounds();
+    element->UpdateBounds();
+    return element;
 }
 
 inline std::vector<CraftedCard> CraftedCards(int length = 200000)
@@ -49,17 +62,12 @@ inline std::vector<CraftedCard> CraftedCards(int length = 200000)
     return {
         {"wide-star-pen",
          [] {
-             auto star = CraftedElement<CShapeStar>(150, 90, 250, 190);
-             star->penWidth = 524289;
-             star->shadowOn = 1;
-             return star;
+             return Outlined(CraftedElement<CShapeStar>(150, 90, 250, 190), 524289, DashStyle::Solid, true);
          }},
         {"wide-sun-pen",
          [] {
-             auto sun = CraftedElement<CShapeSun>(150, 100, 250, 170);
-             sun->penWidth = 10000000;
-             sun->dashStyle = 3;
-             return sun;
+             return Outlined(CraftedElement<CShapeSun>(150, 100, 250, 170), 10000000, DashStyle::DashDot,
+                             false);
          }},
         {"tall-font",
          [] {
@@ -71,34 +79,23 @@ inline std::vector<CraftedCard> CraftedCards(int length = 200000)
          }},
         {"tall-parallelogram",
          [] {
-             auto shape = CraftedElement<CShapeParallelo>(100, 60, 200, 16000060);
-             shape->penWidth = 3;
-             shape->dashStyle = 1;
-             shape->shadowOn = 1;
-             return shape;
+             return Outlined(CraftedElement<CShapeParallelo>(100, 60, 200, 16000060), 3, DashStyle::Dash,
+                             true);
          }},
         {"huge-ellipse",
          [] {
-             auto ellipse = CraftedElement<CCircle>(-8000000, -8000000, 8000000, 8000000);
-             ellipse->penWidth = 2;
-             ellipse->dashStyle = 1;
+             auto ellipse = Outlined(CraftedElement<CCircle>(-8000000, -8000000, 8000000, 8000000), 2,
+                                     DashStyle::Dash, false);
              ellipse->fillPattern = 37;
              ellipse->rotation = 30;
              return ellipse;
          }},
         {"long-closed-curve",
-         [length] {
-             auto curve = CraftedElement<CClosedCurve>(60, 60, 60, 60);
-             AddZigzag(*curve, length);
-             return curve;
-         }},
+         [length] { return Zigzag(CraftedElement<CClosedCurve>(60, 60, 60, 60), length); }},
         {"long-freehand-line",
          [length] {
-             auto line = CraftedElement<CFreehandLine>(60, 60, 60, 60);
-             AddZigzag(*line, length);
-             line->dashStyle = 2;
-             line->shadowOn = 1;
-             return line;
+             return Zigzag(Outlined(CraftedElement<CFreehandLine>(60, 60, 60, 60), 1, DashStyle::Dot, true),
+                           length);
          }},
         {"unbroken-text",
          [length] {
