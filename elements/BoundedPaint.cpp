@@ -138,10 +138,23 @@ void FillPath(QPainter& painter, const QPainterPath& path, const QBrush& brush)
 void StrokePath(QPainter& painter, const QPainterPath& path, const QPen& pen)
 {
     const DeviceWindow window(painter);
+    const WindowClip clip(window);
     const double scale = window.Scale();
     const double reach = Reach(pen, scale);
+    const bool thin = pen.isCosmetic() || pen.widthF() * scale <= 1;
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    // The common case, a path well inside the device and light to stroke, goes straight through.
+    if (clip.Holds(path, reach)) {
+        const auto [top, bottom] = CoveredRows(path, painter, window.ToDevice());
+        const Load load = LoadOf(path, window.ToDevice(), bottom - top);
+        if (thin || !smooth || 2 * load.cells <= cellsBeforeParts) {
+            PaintAtDensity(painter, load.crossingsPerRow, [&] { painter.strokePath(path, pen); });
+            return;
+        }
+    }
+
     const bool solid = pen.style() == Qt::SolidLine;
-    std::vector<WindowClip::Stretch> stretches = WindowClip(window).ForStroke(path, reach, solid);
+    std::vector<WindowClip::Stretch> stretches = clip.ForStroke(path, reach, solid);
     if (solid && stretches.size() > 1) {
         QPainterPath all;
         for (const WindowClip::Stretch& stretch : stretches)
@@ -160,9 +173,7 @@ void StrokePath(QPainter& painter, const QPainterPath& path, const QPen& pen)
         loads.push_back(LoadOf(stretch.path, window.ToDevice(), bottom - top));
         cells += loads.back().cells;
     }
-    const bool thin = pen.isCosmetic() || pen.widthF() * scale <= 1;
     const bool wide = !thin && reach > window.Margin();
-    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
     const bool byOutline = wide || (smooth && !thin && 2 * cells > cellsBeforeParts);
 
     // Dash offsets count pen widths; a cosmetic pen's are device pixels.

@@ -85,10 +85,10 @@ bool DrawingPipeline::IsFilled() const
 template <typename Paint>
 void DrawingPipeline::AtShadowOffset(Paint paint) const
 {
-    painter.save();
+    const QTransform unmoved = painter.transform();
     painter.translate(ShadowOffset());
     paint();
-    painter.restore();
+    painter.setTransform(unmoved);
 }
 
 void DrawingPipeline::DrawShadow(const QPainterPath& outline) const
