@@ -3,6 +3,7 @@
 #include "elements/DeviceWindow.h"
 #include "elements/WindowClip.h"
 
+#include <QPaintEngine>
 #include <QPainterPathStroker>
 
 #include <algorithm>
@@ -70,6 +71,15 @@ std::pair<int, int> CoveredRows(const QPainterPath& path, const QPainter& painte
     return {top, std::max(int(std::ceil(covered.bottom())), top)};
 }
 
+// Parts filled one by one would show hairline seams where a printer or a PDF viewer smooths each
+// of them on its own; only the raster engine, which composes every pixel once, gets them.
+bool FillsInParts(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine != nullptr && engine->type() == QPaintEngine::Raster &&
+           painter.testRenderHint(QPainter::Antialiasing);
+}
+
 // Paints with smoothing switched off while the path is too dense for it.
 template <typename Paint>
 void PaintAtDensity(QPainter& painter, double crossingsPerRow, Paint paint)
@@ -88,8 +98,7 @@ void FillInParts(QPainter& painter, const DeviceWindow& window, const QPainterPa
                  int top, int bottom)
 {
     const Load load = LoadOf(path, window.ToDevice(), bottom - top);
-    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
-    if (!smooth || load.cells <= cellsPerPart || bottom - top < 2 * fewestRowsPerPart ||
+    if (!FillsInParts(painter) || load.cells <= cellsPerPart || bottom - top < 2 * fewestRowsPerPart ||
         !window.IsBounded() || load.crossingsPerRow > smoothCrossingsPerRow) {
         PaintAtDensity(painter, load.crossingsPerRow, [&] { painter.fillPath(path, brush); });
         return;
@@ -142,12 +151,12 @@ void StrokePath(QPainter& painter, const QPainterPath& path, const QPen& pen)
     const double scale = window.Scale();
     const double reach = Reach(pen, scale);
     const bool thin = pen.isCosmetic() || pen.widthF() * scale <= 1;
-    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    const bool inParts = FillsInParts(painter);
     // The common case, a path well inside the device and light to stroke, goes straight through.
     if (clip.Holds(path, reach)) {
         const auto [top, bottom] = CoveredRows(path, painter, window.ToDevice());
         const Load load = LoadOf(path, window.ToDevice(), bottom - top);
-        if (thin || !smooth || 2 * load.cells <= cellsBeforeParts) {
+        if (thin || !inParts || 2 * load.cells <= cellsBeforeParts) {
             PaintAtDensity(painter, load.crossingsPerRow, [&] { painter.strokePath(path, pen); });
             return;
         }
@@ -174,7 +183,7 @@ void StrokePath(QPainter& painter, const QPainterPath& path, const QPen& pen)
         cells += loads.back().cells;
     }
     const bool wide = !thin && reach > window.Margin();
-    const bool byOutline = wide || (smooth && !thin && 2 * cells > cellsBeforeParts);
+    const bool byOutline = wide || (inParts && !thin && 2 * cells > cellsBeforeParts);
 
     // Dash offsets count pen widths; a cosmetic pen's are device pixels.
     const double unitsPerDashUnit = pen.isCosmetic() ? std::max(pen.widthF(), 1.0) / scale : pen.widthF();
