@@ -114,20 +114,6 @@ void FillInParts(QPainter& painter, const DeviceWindow& window, const QPainterPa
         brush, middle, bottom);
 }
 
-// Whether every stretch lies within the first dash of the pen's pattern, so that it strokes as a
-// solid line would (bar the join where a closed subpath meets itself).
-bool WithinFirstDash(const std::vector<WindowClip::Stretch>& stretches, const QPen& pen,
-                     double unitsPerDashUnit)
-{
-    const QList<qreal> pattern = pen.dashPattern();
-    if (pattern.isEmpty())
-        return true;
-    return std::all_of(stretches.begin(), stretches.end(), [&](const WindowClip::Stretch& stretch) {
-        const double from = pen.dashOffset() + stretch.start / unitsPerDashUnit;
-        return from >= 0 && from + stretch.path.length() / unitsPerDashUnit <= pattern.front();
-    });
-}
-
 } // namespace
 
 namespace BoundedPaint {
@@ -189,10 +175,6 @@ void StrokePath(QPainter& painter, const QPainterPath& path, const QPen& pen)
     const double unitsPerDashUnit = pen.isCosmetic() ? std::max(pen.widthF(), 1.0) / scale : pen.widthF();
     QPainterPathStroker stroker(pen);
     stroker.setCurveThreshold(0.25 / std::max(scale, 1e-9));
-    // Dashing a path with a pen much wider than its curves breaks the outline into fans of slivers
-    // that are slow to fill, where one dash covers it all.
-    if (wide && WithinFirstDash(stretches, pen, unitsPerDashUnit))
-        stroker.setDashPattern(Qt::SolidLine);
     QPen stretchPen = pen;
     for (std::size_t i = 0; i < stretches.size(); ++i) {
         const WindowClip::Stretch& stretch = stretches[i];
