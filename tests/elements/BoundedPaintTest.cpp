@@ -201,6 +201,8 @@ TEST(BoundedPaintTest, WidePensCoverWhatThePainterCovers)
     ExpectSamePictures({
         StrokeCase("star in a pen wider than the device", Polygon(star), OutlinePen(Qt::darkBlue, 900, 0),
                    identity, 0),
+        StrokeCase("dashed ellipse in a pen reaching far past the device", Ellipse({60, 35, 40, 30}),
+                   OutlinePen(Qt::darkGreen, 5000, DashStyle::DashDot), identity, 2),
         StrokeCase("star in a pen reaching far past the device", Polygon(star),
                    OutlinePen(QColor(0, 0, 128, 200), 3000, 0), turnedAndShrunk, 2),
         // Rays along the axes put outline edges on pixel boundaries, where a few pixels take
