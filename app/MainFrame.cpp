@@ -486,8 +486,10 @@ QRect CMainFrame::CorrectStoredRect(QRect stored, const QSize& desktop, const QL
     const int desktopHeight = desktop.height();
     int left = stored.x();
     int top = stored.y();
-    int width = stored.width();
-    int height = stored.height();
+    // A stored size of zero or less would put the window out of reach: the default's is used.
+    const QSize defaultSize = DefaultWindowRect(desktop).size();
+    int width = stored.width() > 0 ? stored.width() : defaultSize.width();
+    int height = stored.height() > 0 ? stored.height() : defaultSize.height();
     if (width >= desktopWidth) {
         width = desktopWidth - 10;
         left = 5;
