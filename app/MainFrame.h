@@ -100,6 +100,7 @@ private:
     void CreateStatusBar();
     void CreatePropertiesPane();
     void ShowMenu(int menuId);
+    void ShowActiveSelection();
     void FillWindowMenu();
     void ScheduleCommandUpdate();
     void ToggleBar(QWidget* bar, bool resetLayout);

@@ -1,5 +1,6 @@
 #include "app/PlaketsApp.h"
 #include "app/ProgramDialogs.h"
+#include "dialogs/PropertyDialogs.h"
 #include "dialogs/SpellCheckDlg.h"
 #include "framework/ModalDialog.h"
 #include "view/PDFOptionsDlg.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     ModalDialog<ExportOptions>::Install(&CPDFOptionsDlg::RunModal);
     ModalDialog<SpellCheckChoice>::Install(&CSpellCheckDlg::RunModal);
     InstallPrintingDialogs();
+    InstallPropertyDialogs();
 
     CPlaketsApp app;
     app.SetStartupDialogs(&dialogs);

@@ -125,6 +125,8 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
 
 CPlaketsView::~CPlaketsView()
 {
+    // A page left showing would edit nothing.
+    IPropertiesSheet::Current().ShowPagesFor(ElementType::Base);
     document->RemoveView(this);
 }
 
@@ -745,7 +747,9 @@ void CPlaketsView::OnPropertiesApply(int refreshPictureAlpha)
     if (!element)
         return;
     try {
-        document->PushUndo(0);
+        // A picture's pixels are about to take the new opacity: its level keeps a copy of them.
+        const bool realpha = element->typeCode == ElementType::KvImage && refreshPictureAlpha == 1;
+        document->PushUndo(realpha ? 1 : 0);
         IPropertiesSheet& sheet = IPropertiesSheet::Current();
         if (element->typeCode == ElementType::Text)
             sheet.ApplyTextPages(*element);
