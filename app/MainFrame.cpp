@@ -5,6 +5,7 @@
 #include "app/MenuLayout.h"
 #include "app/PropFrame.h"
 #include "app/ToolBarLayout.h"
+#include "dialogs/ModelessPropSheet.h"
 #include "document/PlaketsDoc.h"
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
@@ -28,6 +29,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdint>
@@ -81,6 +83,7 @@ CMainFrame::CMainFrame(CommandTarget* application)
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] {
         ShowMenu(ActiveChildFrame() ? CMenuLayout::documentMenu : CMenuLayout::noDocumentMenu);
         ScheduleCommandUpdate();
+        ShowActiveSelection();
     });
     qApp->installEventFilter(this);
     UpdateCommandStates();
@@ -93,6 +96,11 @@ CMainFrame::CMainFrame(CommandTarget* application)
 
 CMainFrame::~CMainFrame()
 {
+    // Closing the document windows activates the others in turn; the frame is past reacting, and
+    // the closing views need not rebuild the pages of a sheet that goes with the frame.
+    disconnect(mdiArea, nullptr, this, nullptr);
+    if (&IPropertiesSheet::Current() == propertiesPane->Sheet())
+        IPropertiesSheet::Install(nullptr);
     ActiveCardView::Install({});
     qApp->removeEventFilter(this);
     progress.reset();
@@ -204,6 +212,9 @@ void CMainFrame::CreateToolBars()
             action->setIcon(QIcon(CToolBarLayout::IconPath(id)));
             bar->addAction(action);
         }
+        // Qt's button for the buttons that do not fit has no name a screen reader could read.
+        if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            more->setAccessibleName(QStringLiteral("More Buttons"));
         toolBars[layout.windowId] = bar;
     }
     ResetToolbarLayout();
@@ -248,6 +259,19 @@ void CMainFrame::CreatePropertiesPane()
     propertiesPane = new CPropFrame(this);
     addDockWidget(Qt::RightDockWidgetArea, propertiesPane);
     resizeDocks({propertiesPane}, {propertiesPane->sizeHint().width()}, Qt::Horizontal);
+    // The card view and the document reach the sheet through its interface.
+    IPropertiesSheet::Install(propertiesPane->Sheet());
+}
+
+void CMainFrame::ShowActiveSelection()
+{
+    // The pages must show the active card's element, never one of another card.
+    const CChildFrame* child = ActiveChildFrame();
+    if (!child || !child->CardView())
+        return;
+    const CPlaketsDoc* document = child->CardView()->GetDocument();
+    child->CardView()->ShowElementProperties(
+        document->selection.size() == 1 ? document->FirstSelected() : nullptr, false);
 }
 
 void CMainFrame::ShowMenu(int menuId)
@@ -322,6 +346,10 @@ bool CMainFrame::OnCommand(int id)
         return true;
     }
     switch (id) {
+    case Properties:
+        // Brings the pane back after its close button hid it.
+        propertiesPane->Sheet()->ShowPane();
+        return true;
     case WindowCascade:
         mdiArea->cascadeSubWindows();
         return true;
@@ -351,6 +379,9 @@ bool CMainFrame::OnUpdateCommand(CCmdUI& ui)
         return true;
     }
     switch (ui.Id()) {
+    case Properties:
+        ui.Enable(true);
+        return true;
     case WindowCascade:
     case WindowTile:
     case WindowArrangeIcons:
@@ -367,6 +398,7 @@ QMenu* CMainFrame::createPopupMenu()
     auto* menu = new QMenu(this);
     for (int id : {ToggleStandardBar, ToggleShapesBar, ToggleFormattingBar, ToggleActionsBar, ViewStatusBar})
         menu->addAction(commands->Action(id));
+    menu->addAction(propertiesPane->toggleViewAction());
     UpdateCommandStates();
     return menu;
 }
@@ -454,8 +486,10 @@ QRect CMainFrame::CorrectStoredRect(QRect stored, const QSize& desktop, const QL
     const int desktopHeight = desktop.height();
     int left = stored.x();
     int top = stored.y();
-    int width = stored.width();
-    int height = stored.height();
+    // A stored size of zero or less would put the window out of reach: the default's is used.
+    const QSize defaultSize = DefaultWindowRect(desktop).size();
+    int width = stored.width() > 0 ? stored.width() : defaultSize.width();
+    int height = stored.height() > 0 ? stored.height() : defaultSize.height();
     if (width >= desktopWidth) {
         width = desktopWidth - 10;
         left = 5;

@@ -74,8 +74,9 @@ public:
     void ResetToolbarLayout();
 
     // Window rectangle rules, public for their tests. The default covers most of the screen; a
-    // stored rectangle is fitted to the desktop; the rectangle stored at closing has a minimum size
-    // and a position that is never far off the screen.
+    // stored rectangle is fitted to the desktop, a width or height of zero or less replaced by the
+    // default's; the rectangle stored at closing has a minimum size and a position that is never
+    // far off the screen.
     static QRect DefaultWindowRect(const QSize& screen);
     static QRect CorrectStoredRect(QRect stored, const QSize& desktop, const QList<QRect>& screens);
     static QRect RectToStore(const QRect& actual, bool minimized);
@@ -99,6 +100,7 @@ private:
     void CreateStatusBar();
     void CreatePropertiesPane();
     void ShowMenu(int menuId);
+    void ShowActiveSelection();
     void FillWindowMenu();
     void ScheduleCommandUpdate();
     void ToggleBar(QWidget* bar, bool resetLayout);

@@ -103,7 +103,7 @@ QString CPlaketsApp::BuildHomePageUrl()
 
 QString CPlaketsApp::HelpFilePath()
 {
-    return AppFolders::BesideProgram(QStringLiteral("quilldeskHelp.chm"));
+    return AppFolders::BesideProgram(QStringLiteral("Help/index.html"));
 }
 
 bool CPlaketsApp::ProcessShellCommand(const CCommandLineInfo& info)
@@ -160,6 +160,12 @@ void CPlaketsApp::OnExploreSamples()
     const IFileDialog::Result chosen = IFileDialog::Current().Run(request);
     if (chosen.Accepted())
         OpenDocumentFile(chosen.path);
+}
+
+void CPlaketsApp::OnEditMyProfile()
+{
+    if (startupDialogs)
+        startupDialogs->ShowUserProfile();
 }
 
 void CPlaketsApp::OnHelpContents()
@@ -219,6 +225,9 @@ bool CPlaketsApp::OnCommand(int id)
     case ExploreSamples:
         OnExploreSamples();
         return true;
+    case EditMyProfile:
+        OnEditMyProfile();
+        return true;
     case FilePrintSetup:
         OnFilePrintSetup();
         return true;
@@ -250,6 +259,7 @@ bool CPlaketsApp::OnUpdateCommand(CCmdUI& ui)
     case FileNew:
     case FileOpen:
     case ExploreSamples:
+    case EditMyProfile:
     case FilePrintSetup:
     case HelpContents:
     case CompanyWebSite:

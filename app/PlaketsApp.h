@@ -32,7 +32,8 @@ public:
     bool InitInstance(const QStringList& arguments);
     int ExitInstance();
 
-    // Start-up's dialogs; without any, the profile prompt and the tip are skipped.
+    // Start-up's dialogs, which also serve Edit My Profile; without any, the profile prompt and
+    // the tip are skipped and the command does nothing.
     void SetStartupDialogs(CStartupDialogs* dialogs) { startupDialogs = dialogs; }
     // The profile prompt runs while neither "UserProfilePresent" nor "HideProfileDlg" is set.
     // True when the dialog was shown.
@@ -46,7 +47,7 @@ public:
 
     // The maker's web page, opened by the web command and the about box.
     static QString BuildHomePageUrl();
-    // The help file beside the program.
+    // The start page of the user guide beside the program.
     static QString HelpFilePath();
 
     bool OnCommand(int id) override;
@@ -55,6 +56,7 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnExploreSamples();
+    void OnEditMyProfile();
     void OnHelpContents();
     void OnCompanyWebSite();
     void OnAppAbout();

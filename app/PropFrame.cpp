@@ -1,5 +1,8 @@
 #include "app/PropFrame.h"
 
+#include "dialogs/ModelessPropSheet.h"
+#include "elements/ElementType.h"
+
 namespace {
 // Docked at the left or right the pane is 235 pixels wide.
 constexpr int dockedWidth = 235;
@@ -11,7 +14,10 @@ CPropFrame::CPropFrame(QWidget* parent)
 {
     setObjectName(QStringLiteral("PropertiesPane"));
     setAllowedAreas(Qt::AllDockWidgetAreas);
-    setWidget(new QWidget(this));
+    // The blank page until an element is selected.
+    sheet = new CModelessPropSheet(ElementType::Base, this);
+    setWidget(sheet);
+    setFocusProxy(sheet);
 }
 
 QSize CPropFrame::sizeHint() const

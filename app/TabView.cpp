@@ -1,11 +1,16 @@
 #include "app/TabView.h"
 
 #include "app/ParentView00.h"
+#include "app/TaskPaneAccessible.h"
 #include "document/PlaketsDoc.h"
 #include "view/PlaketsView.h"
 
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +31,16 @@ const QColor headingColour(0xC0, 0xC0, 0xC0);
 const QColor greyPenColour(0xC0, 0xC0, 0xC0);
 const QColor orangePenColour(0xFF, 0x80, 0x00);
 const QColor linkTextColour(0x00, 0x40, 0xFF);
+
+const QString addPictureText = QStringLiteral("Add Logo / Picture");
+const QString addBackSideText = QStringLiteral("Add Card BackSide");
+const QString removeBackSideText = QStringLiteral("Remove BackSide");
+const QString resizeText = QStringLiteral("Resize Card");
+const QString exportText = QStringLiteral("Save for PrintShop");
+const QString colourText = QStringLiteral("Set Background Color");
+const QString setBackgroundText = QStringLiteral("Set Background Pic");
+const QString clearBackgroundText = QStringLiteral("Clear Background Pic");
+const QString profileText = QStringLiteral("Edit My Profile");
 
 } // namespace
 
@@ -49,6 +64,9 @@ CTabView::CTabView(CPlaketsDoc* document, CPlaketsView* cardView, CParentView00*
     , backPicture(QStringLiteral(":/card-back.svg"))
 {
     setMouseTracking(true);
+    // The painted tabs and links reach assistive tools through an interface of their own.
+    static const bool accessible = (QAccessible::installFactory(&CTaskPaneAccessible::Create), true);
+    (void)accessible;
     document->AddView(this);
 }
 
@@ -62,22 +80,38 @@ bool CTabView::TwoSided() const
     return document->sideCount == 2;
 }
 
+bool CTabView::HasBackground() const
+{
+    return document->HasBackground();
+}
+
+std::vector<CTabView::Item> CTabView::Items() const
+{
+    std::vector<Item> items{{QStringLiteral("Card Front"), frontTab, true, currentTab == 1}};
+    if (TwoSided())
+        items.push_back({QStringLiteral("Card Back"), backTab, true, currentTab == 2});
+    for (const QRect& link :
+         {pictureLink, backSideLink, sizeLink, exportLink, colourLink, backgroundLink, profileLink})
+        items.push_back({LinkText(link), link});
+    return items;
+}
+
 QString CTabView::LinkText(const QRect& link) const
 {
     if (link == backSideLink)
-        return TwoSided() ? QStringLiteral("Remove BackSide") : QStringLiteral("Add Card BackSide");
+        return TwoSided() ? removeBackSideText : addBackSideText;
     if (link == sizeLink)
-        return QStringLiteral("Resize Card");
+        return resizeText;
     if (link == pictureLink)
-        return QStringLiteral("Add Logo / Picture");
+        return addPictureText;
     if (link == exportLink)
-        return QStringLiteral("Save for PrintShop");
+        return exportText;
     if (link == colourLink)
-        return QStringLiteral("Set Background Color");
+        return colourText;
     if (link == profileLink)
-        return QStringLiteral("Edit My Profile");
+        return profileText;
     if (link == backgroundLink)
-        return hasBackground ? QStringLiteral("Clear Background Pic") : QStringLiteral("Set Background Pic");
+        return HasBackground() ? clearBackgroundText : setBackgroundText;
     return QString();
 }
 
@@ -107,13 +141,11 @@ void CTabView::DrawTab(QPainter& painter, const QRect& tab, const QIcon& picture
 
 void CTabView::paintEvent(QPaintEvent*)
 {
-    hasBackground = document->HasBackground();
     FollowTheEditedSide();
 
     QPainter painter(this);
     painter.fillRect(rect(), paneColour);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
+    QFont font = LinkFont(width());
     painter.setFont(font);
 
     DrawTab(painter, frontTab, frontPicture, currentTab == 1, QStringLiteral("Card Front"));
@@ -133,6 +165,31 @@ void CTabView::paintEvent(QPaintEvent*)
         painter.drawText(link, Qt::AlignLeft | Qt::AlignTop, LinkText(link));
 }
 
+QStringList CTabView::AllLinkTexts()
+{
+    return {addPictureText, addBackSideText,   removeBackSideText,  resizeText, exportText,
+            colourText,     setBackgroundText, clearBackgroundText, profileText};
+}
+
+// The pane is narrower than its links were drawn for: the texts shrink rather than being cut off.
+QFont CTabView::LinkFont(int paneWidth)
+{
+    constexpr int largest = 12;
+    constexpr int smallest = 8;
+    constexpr int rightMargin = 3;
+    QFont font(QStringLiteral("Arial"));
+    const int room = paneWidth - pictureLink.left() - rightMargin;
+    for (int size = largest; size >= smallest; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        const QStringList texts = AllLinkTexts();
+        if (std::all_of(texts.begin(), texts.end(),
+                        [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; }))
+            break;
+    }
+    return font;
+}
+
 void CTabView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
@@ -150,7 +207,11 @@ void CTabView::mouseMoveEvent(QMouseEvent* event)
 
 void CTabView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
+    PressAt(event->position().toPoint());
+}
+
+void CTabView::PressAt(const QPoint& point)
+{
     struct LinkAction
     {
         const QRect& link;
@@ -163,7 +224,7 @@ void CTabView::mousePressEvent(QMouseEvent* event)
         {exportLink, CPlaketsView::TASK_SAVE_FOR_PRINTSHOP},
         {colourLink, CPlaketsView::TASK_BACKGROUND_COLOR},
         {backgroundLink,
-         hasBackground ? CPlaketsView::TASK_CLEAR_BACKGROUND_PIC : CPlaketsView::TASK_SET_BACKGROUND_PIC},
+         HasBackground() ? CPlaketsView::TASK_CLEAR_BACKGROUND_PIC : CPlaketsView::TASK_SET_BACKGROUND_PIC},
         {profileLink, CPlaketsView::TASK_EDIT_PROFILE},
     };
     for (const LinkAction& entry : actions)

@@ -2,8 +2,12 @@
 
 #include "document/DocumentObserver.h"
 
+#include <QFont>
 #include <QIcon>
+#include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class CPlaketsDoc;
 class CPlaketsView;
@@ -32,7 +36,27 @@ public:
     static const QRect backgroundLink;
     static const QRect profileLink;
 
+    // A tab or link as assistive tools are told of it.
+    struct Item
+    {
+        QString text;
+        QRect place;
+        bool tab = false;
+        bool current = false; // the tab of the side being edited
+    };
+
     int CurrentTab() const { return currentTab; }
+    // The tabs shown, then the links, in reading order.
+    std::vector<Item> Items() const;
+    // What a click at the point does: a link's task action, a tab's side, and the card view takes
+    // the keyboard again.
+    void PressAt(const QPoint& point);
+    // The font of the pane's texts: Arial at 12 pixels, smaller where needed so that every link
+    // text, in each of its forms, fits between the links' left edge and the right edge of a pane
+    // that wide.
+    static QFont LinkFont(int paneWidth);
+    // Every text a link can show.
+    static QStringList AllLinkTexts();
     // The text of a link as the pane shows it now.
     QString LinkText(const QRect& link) const;
 
@@ -49,6 +73,7 @@ protected:
 
 private:
     bool TwoSided() const;
+    bool HasBackground() const;
     void FollowTheEditedSide();
     void DrawTab(QPainter& painter, const QRect& tab, const QIcon& picture, bool active,
                  const QString& caption);
@@ -57,7 +82,6 @@ private:
     CPlaketsView* cardView;
     CParentView00* sideLabel;
     int currentTab = 1;
-    bool hasBackground = false;
     QIcon frontPicture;
     QIcon backPicture;
 };

@@ -1,9 +1,10 @@
 #include "app/PlaketsApp.h"
+#include "app/ProgramDialogs.h"
+#include "dialogs/PropertyDialogs.h"
 #include "dialogs/SpellCheckDlg.h"
 #include "framework/ModalDialog.h"
 #include "view/PDFOptionsDlg.h"
 #include "view/PrintingDialogs.h"
-#include "view/WidgetFileDialog.h"
 #include "view/WidgetMessageBox.h"
 
 #include <QApplication>
@@ -18,21 +19,21 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
 
     CWidgetMessageBox messageBox;
-    CWidgetFileDialog fileDialog;
     IMessageBox::Install(&messageBox);
-    IFileDialog::Install(&fileDialog);
+    CProgramDialogs dialogs;
     ModalDialog<ExportOptions>::Install(&CPDFOptionsDlg::RunModal);
     ModalDialog<SpellCheckChoice>::Install(&CSpellCheckDlg::RunModal);
     InstallPrintingDialogs();
+    InstallPropertyDialogs();
 
     CPlaketsApp app;
+    app.SetStartupDialogs(&dialogs);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     if (!app.InitInstance(arguments))
         return 1;
     const int result = QApplication::exec();
     const int exitResult = app.ExitInstance();
-    IFileDialog::Install(nullptr);
     IMessageBox::Install(nullptr);
     return result != 0 ? result : exitResult;
 }

@@ -1,8 +1,8 @@
 #include "elements/ClosedCurve.h"
 
 #include "elements/DrawingPipeline.h"
+#include "elements/DrawnPolyline.h"
 #include "elements/FillShape.h"
-#include "elements/ShapeGeometry.h"
 
 const CRuntimeClass CClosedCurve::runtimeClass = CRuntimeClass::Of<CClosedCurve>("CClosedCurve");
 
@@ -26,10 +26,13 @@ std::unique_ptr<CElement> CClosedCurve::Clone() const
 void CClosedCurve::DrawInCell(QPainter& painter, const CardLayout& layout)
 {
     const DrawingPipeline drawing(*this, painter, layout);
-    const std::vector<QPointF> placed = PointsShiftedBy(drawing.CellShift());
+    const DrawnPolyline line(Points(), drawing.CellShift(), painter, drawing.OutlinePen());
+    painter.setRenderHint(QPainter::Antialiasing, line.smooth);
     UpdateBounds();
-    const QPainterPath closed = ShapeGeometry::Polygon(placed);
+    QPainterPath closed = line.path;
+    closed.closeSubpath();
+    closed.setFillRule(Qt::OddEvenFill);
     drawing.DrawShadow(closed);
-    drawing.Fill(FillKind::Polygon, closed, placed);
-    drawing.Stroke(ShapeGeometry::Polyline(placed));
+    drawing.Fill(FillKind::Polygon, closed);
+    drawing.Stroke(line.path);
 }

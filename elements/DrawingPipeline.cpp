@@ -1,5 +1,6 @@
 #include "elements/DrawingPipeline.h"
 
+#include "elements/BoundedPaint.h"
 #include "elements/CellOffset.h"
 #include "elements/FillShape.h"
 #include "elements/OutlinePen.h"
@@ -81,30 +82,43 @@ bool DrawingPipeline::IsFilled() const
     return element.fillPattern != FillPattern::None && element.noFill == 0;
 }
 
+template <typename Paint>
+void DrawingPipeline::AtShadowOffset(Paint paint) const
+{
+    const QTransform unmoved = painter.transform();
+    painter.translate(ShadowOffset());
+    paint();
+    painter.setTransform(unmoved);
+}
+
 void DrawingPipeline::DrawShadow(const QPainterPath& outline) const
 {
     if (element.shadowOn == 0)
         return;
-    const QPainterPath moved = outline.translated(ShadowOffset());
     // Only a no-fill flag of exactly 1 drops the shadow's fill; the shape's own fill needs 0.
     if (element.fillPattern != FillPattern::None && element.noFill != 1)
-        painter.fillPath(moved, ShadowColor());
+        AtShadowOffset([&] { BoundedPaint::FillPath(painter, outline, ShadowColor()); });
     else if (element.penWidth > 0)
-        painter.strokePath(moved, ShadowPen(DashStyle::Solid));
+        AtShadowOffset([&] { BoundedPaint::StrokePath(painter, outline, ShadowPen(DashStyle::Solid)); });
 }
 
-void DrawingPipeline::Fill(std::int32_t fillKind, const QPainterPath& outline,
-                           std::span<const QPointF> points) const
+void DrawingPipeline::StrokeShadow(const QPainterPath& path, std::int32_t dashStyle) const
+{
+    if (element.shadowOn != 0)
+        AtShadowOffset([&] { BoundedPaint::StrokePath(painter, path, ShadowPen(dashStyle)); });
+}
+
+void DrawingPipeline::Fill(std::int32_t fillKind, const QPainterPath& outline) const
 {
     if (IsFilled())
-        FillShape(painter, rect, element.fillPattern, element.fillColor, element.patternColor, fillKind,
-                  points, &outline);
+        FillShape(painter, rect, element.fillPattern, element.fillColor, element.patternColor, fillKind, {},
+                  &outline);
 }
 
 void DrawingPipeline::Stroke(const QPainterPath& outline) const
 {
     if (element.penWidth > 0)
-        painter.strokePath(outline, OutlinePen());
+        BoundedPaint::StrokePath(painter, outline, OutlinePen());
 }
 
 void DrawingPipeline::DrawShape(const QPainterPath& outline, std::int32_t fillKind) const

@@ -11,7 +11,6 @@
 #include <QRectF>
 
 #include <cstdint>
-#include <span>
 
 // One drawing of one element, in the order every element kind follows. Constructing it folds
 // the element's opacity into the alpha of its line, fill and pattern colours (the fields keep
@@ -49,8 +48,11 @@ public:
     // offset, filled with the shadow colour unless the element is unfilled, else stroked in it
     // when the pen has width. A shadow is never patterned.
     void DrawShadow(const QPainterPath& outline) const;
+    // The shadow of a line, when the shadow is on: the path moved by the shadow's offset, stroked
+    // with the shadow pen whatever the pen width.
+    void StrokeShadow(const QPainterPath& path, std::int32_t dashStyle) const;
     // The fill pattern inside the shape, unless the element is unfilled.
-    void Fill(std::int32_t fillKind, const QPainterPath& outline, std::span<const QPointF> points = {}) const;
+    void Fill(std::int32_t fillKind, const QPainterPath& outline) const;
     // The outline with the outline pen, when the pen has width.
     void Stroke(const QPainterPath& outline) const;
     // Shadow, fill and outline of a shape.
@@ -58,6 +60,9 @@ public:
 
 private:
     bool IsFilled() const;
+    // Paints with the painter moved by the shadow's offset, so that the path is not copied.
+    template <typename Paint>
+    void AtShadowOffset(Paint paint) const;
 
     CElement& element;
     QPainter& painter;

@@ -1,5 +1,6 @@
 #include "elements/FillShape.h"
 
+#include "elements/BoundedPaint.h"
 #include "elements/DeviceTexture.h"
 #include "elements/HatchTile.h"
 #include "elements/LinearGradientFill.h"
@@ -111,6 +112,9 @@ std::optional<QPainterPath> ShapePath(std::int32_t kind, const QRectF& rect, std
     case FillKind::Triangle:
         return ShapeGeometry::Triangle(rect);
     case FillKind::Polygon:
+        // The element's own path, where it gives one, spares building the polygon again.
+        if (path != nullptr)
+            return *path;
         return ShapeGeometry::Polygon(points);
     default:
         if (FillsGivenPath(kind) && path != nullptr)
@@ -131,15 +135,16 @@ void FillShape(QPainter& painter, const QRectF& rect, std::int32_t pattern, ARGB
     const QColor second = ArgbToQColor(patternColor);
     if (pattern >= firstHatch && pattern < firstLinearGradient) {
         const HatchStyle style = hatchStyles[std::size_t(pattern - firstHatch)];
-        painter.fillPath(*shape, DeviceTexture(HatchTile::Make(style, second, fill), painter));
+        BoundedPaint::FillPath(painter, *shape, DeviceTexture(HatchTile::Make(style, second, fill), painter));
     } else if (pattern >= firstLinearGradient && pattern < firstPathGradient) {
         const LinearPattern& linear = linearPatterns[std::size_t(pattern - firstLinearGradient)];
         const QColor& first = linear.patternColorFirst ? second : fill;
         const QColor& last = linear.patternColorFirst ? fill : second;
-        painter.fillPath(*shape, LinearGradientFill::Brush(rect, linear.mode, first, last, linear.bellBlend));
+        BoundedPaint::FillPath(painter, *shape,
+                               LinearGradientFill::Brush(rect, linear.mode, first, last, linear.bellBlend));
     } else if (pattern >= firstPathGradient && pattern <= FillPattern::Last) {
         PathGradientFill::Fill(painter, *shape, MakePathGradient(pattern, rect, fill, second));
     } else {
-        painter.fillPath(*shape, fill);
+        BoundedPaint::FillPath(painter, *shape, fill);
     }
 }

@@ -1,8 +1,9 @@
 #include "elements/FreehandLine.h"
 
+#include "elements/BoundedPaint.h"
 #include "elements/DrawingPipeline.h"
+#include "elements/DrawnPolyline.h"
 #include "elements/OutlinePen.h"
-#include "elements/ShapeGeometry.h"
 
 const CRuntimeClass CFreehandLine::runtimeClass = CRuntimeClass::Of<CFreehandLine>("CFreehandLine");
 
@@ -24,9 +25,9 @@ std::unique_ptr<CElement> CFreehandLine::Clone() const
 void CFreehandLine::DrawInCell(QPainter& painter, const CardLayout& layout)
 {
     const DrawingPipeline drawing(*this, painter, layout);
-    const QPainterPath line = ShapeGeometry::Polyline(PointsShiftedBy(drawing.CellShift()));
+    const DrawnPolyline line(Points(), drawing.CellShift(), painter, drawing.OutlinePen());
+    painter.setRenderHint(QPainter::Antialiasing, line.smooth);
     UpdateBounds();
-    if (shadowOn != 0)
-        painter.strokePath(line.translated(drawing.ShadowOffset()), drawing.ShadowPen(DashStyle::Solid));
-    painter.strokePath(line, drawing.OutlinePen());
+    drawing.StrokeShadow(line.path, DashStyle::Solid);
+    BoundedPaint::StrokePath(painter, line.path, drawing.OutlinePen());
 }

@@ -1,6 +1,7 @@
 #include "elements/ImageProcessor.h"
 
 #include "elements/InPlaceConvolution.h"
+#include "elements/PointEffects.h"
 
 #include <algorithm>
 #include <bit>
@@ -28,36 +29,6 @@ std::uint8_t ClampToByte(double value)
     return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0));
 }
 
-struct GreyWeights
-{
-    std::array<double, 256> red;
-    std::array<double, 256> green;
-    std::array<double, 256> blue;
-};
-
-const GreyWeights& Weights()
-{
-    static const GreyWeights weights = [] {
-        GreyWeights table;
-        for (int i = 0; i < 256; ++i) {
-            table.red[i] = i * 0.3;
-            table.green[i] = i * 0.59;
-            table.blue[i] = i * 0.11;
-        }
-        return table;
-    }();
-    return weights;
-}
-
-// (G x 0.59 + B x 0.11) + R x 0.3 in double precision, clamped and truncated. The products are the
-// tables' and the first sum is the same in either order, so grey and black-and-white share it.
-std::uint8_t GreyOf(const std::uint8_t* pixel)
-{
-    const GreyWeights& weights = Weights();
-    return ClampToByte((weights.green[pixel[greenByte]] + weights.blue[pixel[blueByte]]) +
-                       weights.red[pixel[redByte]]);
-}
-
 // The brightness table: values scaled by (amount + 255) / 255 to darken, 255 / (255 - amount) to
 // brighten.
 std::array<std::uint8_t, 256> BrightnessTable(int amount)
@@ -70,16 +41,14 @@ std::array<std::uint8_t, 256> BrightnessTable(int amount)
     return table;
 }
 
-template <typename PixelFunction>
-void ForEachPixel(QImage& bitmap, int width, int height, PixelFunction function)
+// Runs the function on every row of the area, given the row's first pixel.
+template <typename RowFunction>
+void ForEachRow(QImage& bitmap, int height, RowFunction function)
 {
     std::uint8_t* bits = bitmap.bits();
     const qsizetype stride = bitmap.bytesPerLine();
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* pixel = bits + y * stride;
-        for (int x = 0; x < width; ++x, pixel += pixelBytes)
-            function(pixel);
-    }
+    for (int y = 0; y < height; ++y)
+        function(reinterpret_cast<std::uint32_t*>(bits + y * stride));
 }
 
 // Moves R, G and B by delta, clamped.
@@ -138,20 +107,15 @@ void CImageProcessor::ToGray(QImage& bitmap) const
 {
     if (!Covers(bitmap))
         return;
-    ForEachPixel(bitmap, width, height, [](std::uint8_t* pixel) {
-        if (pixel[blueByte] == pixel[greenByte] && pixel[greenByte] == pixel[redByte])
-            return;
-        const std::uint8_t grey = GreyOf(pixel);
-        std::memset(pixel, grey, colourBytes);
-    });
+    ForEachRow(bitmap, height, [this](std::uint32_t* row) { PointEffects::Grey(row, std::size_t(width)); });
 }
 
 void CImageProcessor::ToBlackAndWhite(QImage& bitmap, int threshold) const
 {
     if (!Covers(bitmap))
         return;
-    ForEachPixel(bitmap, width, height, [threshold](std::uint8_t* pixel) {
-        std::memset(pixel, GreyOf(pixel) <= threshold ? 0 : 255, colourBytes);
+    ForEachRow(bitmap, height, [this, threshold](std::uint32_t* row) {
+        PointEffects::BlackAndWhite(row, std::size_t(width), threshold);
     });
 }
 
@@ -159,18 +123,16 @@ void CImageProcessor::Invert(QImage& bitmap) const
 {
     if (!Covers(bitmap))
         return;
-    ForEachPixel(bitmap, width, height, [](std::uint8_t* pixel) {
-        for (int c = 0; c < colourBytes; ++c)
-            pixel[c] = static_cast<std::uint8_t>(255 - pixel[c]);
-    });
+    ForEachRow(bitmap, height, [this](std::uint32_t* row) { PointEffects::Invert(row, std::size_t(width)); });
 }
 
 void CImageProcessor::Solarize(QImage& bitmap, int threshold) const
 {
-    Table table;
-    for (int i = 0; i < 256; ++i)
-        table[i] = static_cast<std::uint8_t>(i > threshold ? 255 - i : i);
-    ApplyTables(bitmap, table, table, table);
+    if (!Covers(bitmap))
+        return;
+    ForEachRow(bitmap, height, [this, threshold](std::uint32_t* row) {
+        PointEffects::Solarize(row, std::size_t(width), threshold);
+    });
 }
 
 void CImageProcessor::Emboss(QImage& bitmap, int depth, bool grey) const
@@ -234,11 +196,9 @@ void CImageProcessor::ApplyTables(QImage& bitmap, const Table& red, const Table&
 {
     if (!Covers(bitmap))
         return;
-    ForEachPixel(bitmap, width, height, [&](std::uint8_t* pixel) {
-        pixel[blueByte] = blue[pixel[blueByte]];
-        pixel[greenByte] = green[pixel[greenByte]];
-        pixel[redByte] = red[pixel[redByte]];
-    });
+    const PointEffects::ChannelTables tables(red, green, blue);
+    ForEachRow(bitmap, height,
+               [this, &tables](std::uint32_t* row) { tables.Apply(row, std::size_t(width)); });
 }
 
 void CImageProcessor::FadeEdges(QImage& bitmap, int size, int sides, COLORREF backColor) const

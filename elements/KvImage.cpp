@@ -1,5 +1,6 @@
 #include "elements/KvImage.h"
 
+#include "elements/BoundedPaint.h"
 #include "elements/CommonLib.h"
 #include "elements/DrawingPipeline.h"
 #include "elements/FillShape.h"
@@ -176,7 +177,7 @@ void CKvImage::DrawInCell(QPainter& painter, const CardLayout& layout)
         // One unit wider than the pen of the shapes: the picture covers the inner half.
         const std::int32_t width =
             penWidth < std::numeric_limits<std::int32_t>::max() ? penWidth + 1 : penWidth;
-        painter.strokePath(outline, OutlinePen(ArgbToQColor(lineColor), width, dashStyle));
+        BoundedPaint::StrokePath(painter, outline, OutlinePen(ArgbToQColor(lineColor), width, dashStyle));
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(box, *picture);

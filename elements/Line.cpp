@@ -1,5 +1,6 @@
 #include "elements/Line.h"
 
+#include "elements/BoundedPaint.h"
 #include "elements/DrawingPipeline.h"
 #include "framework/Archive.h"
 
@@ -54,10 +55,8 @@ void CLine::DrawInCell(QPainter& painter, const CardLayout& layout)
 {
     const DrawingPipeline drawing(*this, painter, layout, 0.0);
     const QLineF segment = Segment(drawing.Rect(), lineDirection);
-    if (shadowOn != 0) {
-        painter.setPen(drawing.ShadowPen(dashStyle));
-        painter.drawLine(segment.translated(drawing.ShadowOffset()));
-    }
-    painter.setPen(drawing.OutlinePen());
-    painter.drawLine(segment);
+    QPainterPath line(segment.p1());
+    line.lineTo(segment.p2());
+    drawing.StrokeShadow(line, dashStyle);
+    BoundedPaint::StrokePath(painter, line, drawing.OutlinePen());
 }

@@ -1,5 +1,6 @@
 #include "elements/PathGradientFill.h"
 
+#include "elements/BoundedPaint.h"
 #include "elements/ColorMix.h"
 #include "elements/DeviceTexture.h"
 
@@ -102,15 +103,12 @@ void PathGradientFill::Fill(QPainter& painter, const QPainterPath& shape, const 
         return;
     const QBrush brush = DeviceTexture(Shade(gradient, deviceToCard, bounds), painter, bounds.topLeft());
     if (shape == brushPath) {
-        painter.fillPath(shape, brush);
+        BoundedPaint::FillPath(painter, shape, brush);
         return;
     }
     // Clipping to the brush path costs far less than intersecting the two paths.
     painter.save();
-    if (gradient.shape == PathGradientShape::Rectangle)
-        painter.setClipRect(gradient.rect, Qt::IntersectClip);
-    else
-        painter.setClipPath(brushPath, Qt::IntersectClip);
-    painter.fillPath(shape, brush);
+    BoundedPaint::ClipToPath(painter, brushPath);
+    BoundedPaint::FillPath(painter, shape, brush);
     painter.restore();
 }

@@ -41,10 +41,10 @@ void CPointListElement::AddPoint(const Point& point)
     const FloatPoint added{float(point.x), float(point.y)};
     if (!points.empty() && points.back() == added)
         return;
-    if (std::int32_t(points.size()) == capacity) {
+    // The stored capacity grows by 10 points at a time; the vector under it grows as vectors do,
+    // so that a long line is not copied again every ten points.
+    if (std::int32_t(points.size()) == capacity)
         capacity += growth;
-        points.reserve(std::size_t(capacity));
-    }
     points.push_back(added);
 }
 
@@ -106,13 +106,4 @@ void CPointListElement::UpdateBounds()
         std::minmax_element(points.begin(), points.end(), [](auto& a, auto& b) { return a.y < b.y; });
     rect = Rect(TruncateToCardUnit(minX->x), TruncateToCardUnit(minY->y), TruncateToCardUnit(maxX->x),
                 TruncateToCardUnit(maxY->y));
-}
-
-std::vector<QPointF> CPointListElement::PointsShiftedBy(const QPointF& shift) const
-{
-    std::vector<QPointF> shifted;
-    shifted.reserve(points.size());
-    for (const FloatPoint& point : points)
-        shifted.push_back(QPointF(point.x, point.y) + shift);
-    return shifted;
 }

@@ -2,8 +2,6 @@
 
 #include "elements/Element.h"
 
-#include <QPointF>
-
 #include <vector>
 
 // A point of a hand-drawn element, in card units.
@@ -36,9 +34,6 @@ public:
     void UpdateBounds();
 
     const std::vector<FloatPoint>& Points() const { return points; }
-    // The points moved by the shift, as drawing places them in a card cell; the element's own
-    // points stay where they are.
-    std::vector<QPointF> PointsShiftedBy(const QPointF& shift) const;
     // How many points fit before the array grows.
     std::int32_t Capacity() const { return capacity; }
 

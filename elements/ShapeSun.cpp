@@ -1,5 +1,6 @@
 #include "elements/ShapeSun.h"
 
+#include "elements/BoundedPaint.h"
 #include "elements/DrawingPipeline.h"
 #include "elements/FillShape.h"
 #include "elements/OutlinePen.h"
@@ -64,9 +65,8 @@ void CShapeSun::DrawInCell(QPainter& painter, const CardLayout& layout)
     const QPainterPath body = Body(drawing.Rect());
     const QPainterPath rays = Rays(drawing.Rect());
     drawing.DrawShadow(body);
-    if (shadowOn != 0)
-        painter.strokePath(rays.translated(drawing.ShadowOffset()), drawing.ShadowPen(DashStyle::Solid));
+    drawing.StrokeShadow(rays, DashStyle::Solid);
     drawing.Fill(FillKind::Path, body);
     drawing.Stroke(body);
-    painter.strokePath(rays, drawing.OutlinePen());
+    BoundedPaint::StrokePath(painter, rays, drawing.OutlinePen());
 }

@@ -1,11 +1,16 @@
 #include "elements/TextBoxLayout.h"
 
+#include "elements/BoundedPaint.h"
+
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -38,14 +43,31 @@ qreal Offset(std::int32_t alignment, qreal room, qreal length)
     }
 }
 
+// The part of the text to lay out (see TextBoxLayout), and whether anything was cut off.
+std::pair<QString, bool> ForLayout(const QString& text)
+{
+    QString kept = text.left(TextBoxLayout::maxCharacters);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, kept);
+    qsizetype runStart = 0;
+    for (qsizetype next = breaks.toNextBoundary(); next != -1; next = breaks.toNextBoundary()) {
+        if (next - runStart > TextBoxLayout::maxRun) {
+            kept.truncate(runStart + TextBoxLayout::maxRun);
+            return {kept, true};
+        }
+        runStart = next;
+    }
+    return {kept, kept.size() < text.size()};
+}
+
 struct BrokenLine
 {
     int start;
     int length;
 };
 
+// The first lines, at most maxLines of them.
 std::vector<BrokenLine> BreakLines(const QString& text, const QFont& font, const QPaintDevice& device,
-                                   qreal width)
+                                   qreal width, std::size_t maxLines)
 {
     QTextLayout layout(text, font, const_cast<QPaintDevice*>(&device));
     QTextOption option;
@@ -53,7 +75,8 @@ std::vector<BrokenLine> BreakLines(const QString& text, const QFont& font, const
     layout.setTextOption(option);
     std::vector<BrokenLine> lines;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid() && lines.size() < maxLines;
+         line = layout.createLine()) {
         line.setLineWidth(width);
         lines.push_back({line.textStart(), line.textLength()});
     }
@@ -90,43 +113,62 @@ TextBoxLayout::TextBoxLayout(const QString& text, const QFont& font, const QPain
                              const QSizeF& box, std::int32_t hAlign, std::int32_t vAlign)
     : font(font)
     , box(box)
+    , hAlign(hAlign)
 {
-    Arrange(WithLineSeparators(text), device, hAlign, vAlign);
+    Arrange(WithLineSeparators(text), device, vAlign);
 }
 
-void TextBoxLayout::Arrange(const QString& text, const QPaintDevice& device, std::int32_t hAlign,
-                            std::int32_t vAlign)
+void TextBoxLayout::Arrange(const QString& text, const QPaintDevice& device, std::int32_t vAlign)
 {
     const qreal width = box.width() > 0 ? box.width() : unlimited;
     const QFontMetricsF metrics(font, &device);
-    const std::vector<BrokenLine> broken = BreakLines(text, font, device, width);
-    std::size_t shown = broken.size();
-    if (box.height() > 0) {
-        // Whole lines only, but never less than the first, which the box then clips.
-        const auto fitting = std::size_t(std::floor(box.height() / metrics.lineSpacing() + 1e-9));
-        shown = std::min(shown, std::max<std::size_t>(fitting, 1));
-    }
-    const qreal blockTop = Offset(vAlign, std::max<qreal>(box.height(), 0), shown * metrics.lineSpacing());
+    ascent = metrics.ascent();
+    lineSpacing = metrics.lineSpacing();
+    const auto [laidOut, cut] = ForLayout(text);
+    // Whole lines only, but never less than the first, which the box then clips; one line more
+    // tells whether the text goes on.
+    std::size_t fitting = std::numeric_limits<std::size_t>::max() - 1;
+    if (box.height() > 0)
+        fitting = std::max<std::size_t>(std::size_t(std::floor(box.height() / lineSpacing + 1e-9)), 1);
+    const std::vector<BrokenLine> broken = BreakLines(laidOut, font, device, width, fitting + 1);
+    const std::size_t shown = std::min(broken.size(), fitting);
+    const bool more = shown < broken.size() || cut;
+    const qreal blockTop = Offset(vAlign, std::max<qreal>(box.height(), 0), shown * lineSpacing);
     for (std::size_t i = 0; i < shown; ++i) {
-        QString line = Visible(text.mid(broken[i].start, broken[i].length));
-        if (i + 1 == shown && shown < broken.size()) {
-            const qsizetype paragraphEnd = text.indexOf(QChar::LineSeparator, broken[i].start);
+        QString line = Visible(laidOut.mid(broken[i].start, broken[i].length));
+        if (i + 1 == shown && more) {
+            const qsizetype paragraphEnd = laidOut.indexOf(QChar::LineSeparator, broken[i].start);
             const QString paragraph =
-                text.mid(broken[i].start, paragraphEnd < 0 ? -1 : paragraphEnd - broken[i].start);
+                laidOut.mid(broken[i].start, paragraphEnd < 0 ? -1 : paragraphEnd - broken[i].start);
             line = WithEllipsis(paragraph, metrics, width);
         }
-        const qreal x = Offset(hAlign, std::max<qreal>(box.width(), 0), metrics.horizontalAdvance(line));
-        lines.push_back({line, QPointF(x, blockTop + i * metrics.lineSpacing() + metrics.ascent())});
+        lines.push_back({line, blockTop + i * lineSpacing});
     }
 }
 
 void TextBoxLayout::Draw(QPainter& painter, const QPointF& topLeft) const
 {
     painter.save();
-    if (box.width() > 0 && box.height() > 0)
-        painter.setClipRect(QRectF(topLeft, box), Qt::IntersectClip);
+    if (box.width() > 0 && box.height() > 0) {
+        QPainterPath clip;
+        clip.addRect(QRectF(topLeft, box));
+        BoundedPaint::ClipToPath(painter, clip);
+    }
     painter.setFont(font);
-    for (const Line& line : lines)
-        painter.drawText(topLeft + line.baseline, line.text);
+    // The rows of the painter's coordinates that can show on its device, a line's height wider
+    // for glyphs reaching beyond their line.
+    bool invertible = false;
+    const QTransform fromDevice = painter.combinedTransform().inverted(&invertible);
+    const QPaintDevice* device = painter.device();
+    const QRectF seen = fromDevice.mapRect(QRectF(0, 0, device->width(), device->height()));
+    const bool bounded = invertible && device->width() > 0 && device->height() > 0;
+    const QFontMetricsF metrics(font, device);
+    for (const Line& line : lines) {
+        const qreal top = topLeft.y() + line.top;
+        if (bounded && (top + 2 * lineSpacing < seen.top() || top - lineSpacing > seen.bottom()))
+            continue;
+        const qreal x = Offset(hAlign, std::max<qreal>(box.width(), 0), metrics.horizontalAdvance(line.text));
+        painter.drawText(QPointF(topLeft.x() + x, top + ascent), line.text);
+    }
     painter.restore();
 }

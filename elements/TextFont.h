@@ -11,5 +11,5 @@
 // lfHeight is the size in points at 100/72 card units per point, whatever the device's
 // resolution; a weight of exactly 700 is bold, any other regular; a face that is not installed
 // falls back to the generic sans-serif family. No font (nothing to draw) for a size that is not
-// positive.
+// positive; sizes above 5000 points draw at 5000.
 std::optional<QFont> TextFont(const LOGFONT& logFont, const QPaintDevice& device);

@@ -20,8 +20,9 @@ std::vector<FileFilter> FileFilter::Parse(const QString& filter)
 
 QString FileFilter::QtNameFilter() const
 {
-    const QString suffix = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    if (description.endsWith(suffix))
-        return description;
-    return description + QLatin1Char(' ') + suffix;
+    QStringList qtPatterns;
+    for (const QString& pattern : patterns)
+        // "*.*" means every file, also those without an extension, which it would not match in Qt.
+        qtPatterns.append(pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+    return description + QStringLiteral(" (") + qtPatterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }

@@ -15,7 +15,7 @@ struct FileFilter
     // empty patterns are dropped.
     static std::vector<FileFilter> Parse(const QString& filter);
 
-    // The form Qt's dialogs take: the description followed by its patterns in parentheses, unless
-    // the description already ends with them.
+    // The form Qt's dialogs filter by: the description followed by its patterns in parentheses
+    // ("*.*" as "*"). The dialogs show only the description, which often names the patterns itself.
     QString QtNameFilter() const;
 };

@@ -86,7 +86,8 @@ void Settings::WriteQString(const QString& section, const QString& key, const QS
     store.setValue(Path(section, key), text);
 }
 
-void Settings::Sync()
+bool Settings::Sync()
 {
     store.sync();
+    return store.status() == QSettings::NoError;
 }

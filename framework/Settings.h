@@ -39,8 +39,11 @@ public:
     QString GetQString(const QString& section, const QString& key, const QString& defaultValue) const;
     void WriteQString(const QString& section, const QString& key, const QString& text);
 
-    // Writes everything to the store now (it is also written when the object goes).
-    void Sync();
+    // Writes everything to the store now (it is also written when the object goes); false when
+    // the store could not be written.
+    bool Sync();
+    // Where the store lies, for messages.
+    QString FileName() const { return store.fileName(); }
 
 private:
     std::optional<QString> ReadText(const QString& section, const QString& key) const;

@@ -1,5 +1,8 @@
 #include "view/Label.h"
 
+#include "view/LabelAccessible.h"
+
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +31,9 @@ CLabel::CLabel(QWidget* parent)
     // Every pixel is painted here, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Links and labels that tell their parent can be pressed by assistive tools too.
+    static const bool accessible = (QAccessible::installFactory(&CLabelAccessible::Create), true);
+    (void)accessible;
 }
 
 CLabel::CLabel(const QString& text, int controlId, QWidget* parent)
@@ -255,13 +261,17 @@ void CLabel::paintEvent(QPaintEvent*)
 
 void CLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        if (notifyParent)
-            emit notified(controlId, NM_LABELCLICK);
-        else if (linkMode != LinkMode::None)
-            QDesktopServices::openUrl(LinkTarget());
-    }
+    if (event->button() == Qt::LeftButton)
+        Click();
     QLabel::mousePressEvent(event);
+}
+
+void CLabel::Click()
+{
+    if (notifyParent)
+        emit notified(controlId, NM_LABELCLICK);
+    else if (linkMode != LinkMode::None)
+        QDesktopServices::openUrl(LinkTarget());
 }
 
 void CLabel::timerEvent(QTimerEvent* event)

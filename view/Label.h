@@ -73,6 +73,10 @@ public:
 
     // What a click opens in the current link mode; empty when the label is no link.
     QUrl LinkTarget() const;
+    // Whether a click does anything: a link, or a label that tells its parent.
+    bool IsClickable() const { return linkMode != LinkMode::None || notifyParent; }
+    // What a left click does: tell the parent in notify mode, else open the link.
+    void Click();
 
     // Fills rect with at most maxBands solid bands running from one colour to the other, in fixed
     // point with 8 fractional bits; a rectangle no wider than one band gets a single band.

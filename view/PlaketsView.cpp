@@ -129,6 +129,8 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
 
 CPlaketsView::~CPlaketsView()
 {
+    // A page left showing would edit nothing.
+    IPropertiesSheet::Current().ShowPagesFor(ElementType::Base);
     document->RemoveView(this);
 }
 
@@ -153,6 +155,9 @@ void CPlaketsView::LoadViewSettings()
     const QString& options = Settings::options;
     const std::optional<std::int32_t> displayGrid = settings.ReadInt(options, QStringLiteral("DisplayGrid"));
     if (!settings.HasSection(options) || !displayGrid) {
+        // The tip of the day may have stored the user's answer before the first card opened.
+        if (const auto storedTip = settings.ReadInt(options, QStringLiteral("ShowTip")))
+            showTip = *storedTip;
         SaveViewSettings();
         return;
     }
@@ -751,7 +756,9 @@ void CPlaketsView::OnPropertiesApply(int refreshPictureAlpha)
     if (!element)
         return;
     try {
-        document->PushUndo(0);
+        // A picture's pixels are about to take the new opacity: its level keeps a copy of them.
+        const bool realpha = element->typeCode == ElementType::KvImage && refreshPictureAlpha == 1;
+        document->PushUndo(realpha ? 1 : 0);
         IPropertiesSheet& sheet = IPropertiesSheet::Current();
         if (element->typeCode == ElementType::Text)
             sheet.ApplyTextPages(*element);

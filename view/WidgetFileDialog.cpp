@@ -26,11 +26,24 @@ QString StartLocation(const QString& folder)
 
 IFileDialog::Result CWidgetFileDialog::Run(const Request& request)
 {
+    QFileDialog dialog(QApplication::activeWindow());
+    return RunDialog(dialog, request);
+}
+
+IFileDialog::Result CWidgetFileDialog::RunDialog(QFileDialog& dialog, const Request& request)
+{
     const bool opening = request.mode == Mode::open;
-    const QString title = !request.title.isEmpty() ? request.title
+    dialog.setWindowTitle(!request.title.isEmpty() ? request.title
                           : opening                ? QStringLiteral("Open")
-                                                   : QStringLiteral("Save As");
-    QFileDialog dialog(QApplication::activeWindow(), title, StartLocation(request.folder));
+                                                   : QStringLiteral("Save As"));
+    // A file path starts in its folder with the file's name proposed.
+    const QFileInfo start(StartLocation(request.folder));
+    if (start.isFile()) {
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    } else {
+        dialog.setDirectory(start.filePath());
+    }
     dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(opening && (request.flags & fileMustExist) ? QFileDialog::ExistingFile
                                                                   : QFileDialog::AnyFile);
@@ -40,8 +53,12 @@ IFileDialog::Result CWidgetFileDialog::Run(const Request& request)
         dialog.selectFile(request.fileName);
     dialog.setDefaultSuffix(request.defaultExtension);
 
+    // The descriptions already name their files ("Business Card Files (*.qlf,*.abc)"): the list
+    // shows them as they are, and the patterns Qt filters by stay out of sight.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const std::vector<FileFilter> filters = FileFilter::Parse(request.filter);
     QStringList nameFilters;
-    for (const FileFilter& filter : FileFilter::Parse(request.filter))
+    for (const FileFilter& filter : filters)
         nameFilters.append(filter.QtNameFilter());
     dialog.setNameFilters(nameFilters);
     if (request.filterIndex >= 1 && request.filterIndex <= nameFilters.size())
@@ -51,6 +68,13 @@ IFileDialog::Result CWidgetFileDialog::Run(const Request& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return result;
     result.path = dialog.selectedFiles().first();
-    result.filterIndex = static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
+    // With the patterns hidden, the dialog may name the filter chosen by its description alone.
+    const QString chosen = dialog.selectedNameFilter();
+    for (std::size_t index = 0; index < filters.size(); ++index) {
+        if (chosen == nameFilters[qsizetype(index)] || chosen == filters[index].description.simplified()) {
+            result.filterIndex = int(index) + 1;
+            break;
+        }
+    }
     return result;
 }

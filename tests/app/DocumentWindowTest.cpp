@@ -11,6 +11,7 @@
 #include "view/PlaketsView.h"
 #include "view/UnitType.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
@@ -168,6 +169,49 @@ TEST_F(DocumentWindow, TaskLinksAskForTheirCommands)
     EXPECT_EQ(pane.LinkText(CTabView::backgroundLink), QStringLiteral("Set Background Pic"));
 }
 
+TEST_F(DocumentWindow, AssistiveToolsFindEveryTabAndLinkOfTheTaskPaneAndPressThem)
+{
+    QList<int> requested;
+    QObject::connect(frame, &CChildFrame::commandRequested, [&requested](int id) { requested.append(id); });
+    CTabView& pane = *TaskPane();
+    const auto children = [&pane] {
+        QAccessibleInterface* paneInterface = QAccessible::queryAccessibleInterface(&pane);
+        QStringList names;
+        for (int index = 0; index < paneInterface->childCount(); ++index) {
+            QAccessibleInterface* child = paneInterface->child(index);
+            names.append(child->text(QAccessible::Name));
+            EXPECT_EQ(child->parent(), paneInterface);
+            EXPECT_EQ(paneInterface->indexOfChild(child), index);
+        }
+        return names;
+    };
+    EXPECT_EQ(children(), (QStringList{"Card Front", "Add Logo / Picture", "Add Card BackSide", "Resize Card",
+                                       "Save for PrintShop", "Set Background Color", "Set Background Pic",
+                                       "Edit My Profile"}));
+
+    QAccessibleInterface* paneInterface = QAccessible::queryAccessibleInterface(&pane);
+    QAccessibleInterface* picture = paneInterface->child(1);
+    EXPECT_EQ(picture->role(), QAccessible::Link);
+    EXPECT_EQ(picture->rect().size(), CTabView::pictureLink.size());
+    QAccessibleActionInterface* action = picture->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requested, QList<int>{32787});
+
+    // A second side brings its tab, which a press selects like a click.
+    Document().sideCount = 2;
+    EXPECT_EQ(children().mid(0, 3), (QStringList{"Card Front", "Card Back", "Add Logo / Picture"}));
+    EXPECT_EQ(children().at(3), QStringLiteral("Remove BackSide"));
+    QAccessibleInterface* backTab = paneInterface->child(1);
+    EXPECT_EQ(backTab->role(), QAccessible::PageTab);
+    backTab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Document().currentSide, 2);
+    EXPECT_TRUE(backTab->state().selected);
+}
+
 TEST_F(DocumentWindow, TheViewRunsTheCardCommandsAndTheDocumentDecidesWhen)
 {
     using namespace CommandId;
@@ -202,4 +246,22 @@ TEST_F(DocumentWindow, TheViewRunsTheCardCommandsAndTheDocumentDecidesWhen)
     EXPECT_TRUE(enabled(InsertStar));
     EXPECT_TRUE(commands.Action(InsertStar)->isChecked());
     EXPECT_FALSE(commands.Action(ToolPointer)->isChecked());
+}
+
+TEST_F(DocumentWindow, TaskLinksShowTheirWholeTexts)
+{
+    CTabView& pane = *TaskPane();
+    const QColor linkBox(0xB2, 0xEE, 0xEE);
+    // Both texts of the back-side link: one side and two.
+    for (int sides : {1, 2}) {
+        Document().sideCount = sides;
+        const QImage image = pane.grab().toImage();
+        ASSERT_LT(pane.width(), CTabView::pictureLink.right());
+        // Nothing of a link reaches the pane's right edge, where a longer text would be cut off.
+        for (int y = CTabView::pictureLink.top(); y <= CTabView::profileLink.bottom(); ++y)
+            for (int x = pane.width() - 3; x < pane.width(); ++x)
+                ASSERT_EQ(QColor(image.pixel(x, y)), linkBox) << sides << " sides, at " << x << ", " << y;
+    }
+    // The longest texts still come in a readable size.
+    EXPECT_GE(CTabView::LinkFont(pane.width()).pixelSize(), 10);
 }

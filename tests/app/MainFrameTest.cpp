@@ -9,6 +9,7 @@
 #include "tests/support/QtPrinters.h"
 #include "view/StatusBar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -304,4 +306,18 @@ TEST(MainFrame, StatusBarPanesAndPrompts)
     QStatusTipEvent left{QString()};
     QApplication::sendEvent(&frame, &left);
     EXPECT_EQ(panes->PaneText(0), QStringLiteral("Ready"));
+}
+
+TEST(MainFrame, EveryToolBarButtonHasANameAScreenReaderCanRead)
+{
+    NoCommands application;
+    CMainFrame frame(&application);
+    for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
+        for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+                << bar->windowTitle().toStdString() << " " << button->objectName().toStdString();
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "app/PlaketsApp.h"
 #include "app/StartupDialogs.h"
 #include "framework/AppFolders.h"
+#include "framework/CommandIds.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+using CommandId::EditMyProfile;
 
 namespace {
 
@@ -106,6 +109,37 @@ TEST(Startup, TheProfilePromptRunsUntilTheProfileIsFilledOrDeclined)
     }
 }
 
+TEST(Startup, ATipDeclinedAtTheFirstStartStaysDeclinedOnceTheFirstCardOpens)
+{
+    QSettings().remove(QStringLiteral("Options"));
+    RecordingStartupDialogs dialogs;
+    dialogs.showTipAgain = false;
+    CPlaketsApp app;
+    app.SetStartupDialogs(&dialogs);
+    ASSERT_TRUE(app.InitInstance({}));
+    // The first card's view writes the view settings it found missing, the tip's answer among them.
+    ASSERT_EQ(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(Option("DisplayGrid").isValid());
+    EXPECT_EQ(Option("ShowTip").toInt(), 0);
+    app.MainFrame()->close();
+    QSettings().remove(QStringLiteral("Options"));
+}
+
+TEST(Startup, EditMyProfileRunsTheProfileDialogWheneverAsked)
+{
+    // The command ignores the first-run flags.
+    SetOption("UserProfilePresent", 1);
+    SetOption("HideProfileDlg", 1);
+    RecordingStartupDialogs dialogs;
+    CPlaketsApp app;
+    EXPECT_TRUE(app.OnCommand(EditMyProfile));
+    app.SetStartupDialogs(&dialogs);
+    EXPECT_TRUE(app.OnCommand(EditMyProfile));
+    EXPECT_TRUE(app.OnCommand(EditMyProfile));
+    EXPECT_EQ(dialogs.shown, (QStringList{"profile", "profile"}));
+    QSettings().remove(QStringLiteral("Options"));
+}
+
 TEST(Startup, WithoutDialogsBothAreSkipped)
 {
     CPlaketsApp app;
@@ -131,7 +165,7 @@ TEST(Startup, ShowsTheFrameRunsTheDialogsThenMakesANewDocument)
     const QString program = QCoreApplication::applicationDirPath();
     EXPECT_EQ(AppFolders::graphicsFolder, program + QStringLiteral("/Graphics"));
     EXPECT_EQ(AppFolders::backgroundsFolder, program + QStringLiteral("/Backgrounds"));
-    EXPECT_EQ(CPlaketsApp::HelpFilePath(), program + QStringLiteral("/quilldeskHelp.chm"));
+    EXPECT_EQ(CPlaketsApp::HelpFilePath(), program + QStringLiteral("/Help/index.html"));
     EXPECT_FALSE(AppFolders::documentsFolder.isEmpty());
     frame->close();
 }

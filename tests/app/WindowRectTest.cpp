@@ -38,6 +38,10 @@ TEST(WindowRect, StoredRectanglesAreFittedToTheDesktop)
         // Wholly off every screen: centred.
         {QRect(-3000, 40, 800, 600), QRect(560, 240, 800, 600)},
         {QRect(40, -2000, 800, 600), QRect(560, 240, 800, 600)},
+        // A width or height of zero or less: the default's instead, then fitted as any other.
+        {QRect(100, 50, 0, 600), QRect(100, 50, 1792, 600)},
+        {QRect(100, 50, 800, -1), QRect(100, 50, 800, 864)},
+        {QRect(300, 400, -2147483000, 0), QRect(64, 108, 1792, 864)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CMainFrame::CorrectStoredRect(c.stored, desktop, screens), c.expected)

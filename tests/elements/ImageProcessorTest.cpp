@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -329,4 +331,139 @@ TEST(ImageProcessor, CopiesPixelsBetweenBitmapsOfOtherStrides)
     EXPECT_EQ(destination.copy(0, 0, 5, 4), source);
     EXPECT_EQ(destination.pixel(5, 0), 0x12345678u);
     EXPECT_EQ(destination.pixel(0, 4), 0x12345678u);
+}
+
+namespace {
+
+// The point effects as plainly defined, one channel at a time in double precision.
+int Truncated(double value)
+{
+    return int(std::clamp(value, 0.0, 255.0));
+}
+
+int GreyValue(QRgb pixel)
+{
+    const double green = qGreen(pixel) * 0.59;
+    const double blue = qBlue(pixel) * 0.11;
+    const double red = qRed(pixel) * 0.3;
+    const double greenAndBlue = green + blue;
+    return Truncated(greenAndBlue + red);
+}
+
+QRgb EachChannel(QRgb pixel, const std::function<int(int)>& channel)
+{
+    return qRgba(channel(qRed(pixel)), channel(qGreen(pixel)), channel(qBlue(pixel)), qAlpha(pixel));
+}
+
+std::function<int(int)> BrightnessOf(int amount)
+{
+    const double k = amount <= 0 ? (amount + 255) / 255.0 : 255.0 / (255 - amount);
+    return [k](int value) { return Truncated(k * value); };
+}
+
+std::function<int(int)> ContrastOf(int amount)
+{
+    const double k = amount <= 0 ? (amount + 128) * 0.0078125 : 128.0 / (128 - amount);
+    return [k, amount](int value) {
+        const double scaled = k * value;
+        return Truncated(scaled - amount);
+    };
+}
+
+struct PointEffectCase
+{
+    const char* name;
+    Effect effect;
+    std::function<QRgb(QRgb)> pixel;
+};
+
+std::vector<PointEffectCase> PointEffectCases()
+{
+    std::vector<PointEffectCase> cases = {
+        {"invert", [](CImageProcessor& p, QImage& i) { p.Invert(i); },
+         [](QRgb x) { return EachChannel(x, [](int v) { return 255 - v; }); }},
+        {"grey", [](CImageProcessor& p, QImage& i) { p.ToGray(i); },
+         [](QRgb x) {
+             const int grey = GreyValue(x);
+             return qRed(x) == qGreen(x) && qGreen(x) == qBlue(x) ? x : qRgba(grey, grey, grey, qAlpha(x));
+         }},
+        {"colour balance", [](CImageProcessor& p, QImage& i) { p.ColorBalance(i, 37, -190, 250); },
+         [](QRgb x) {
+             return qRgba(BrightnessOf(37)(qRed(x)), BrightnessOf(-190)(qGreen(x)),
+                          BrightnessOf(250)(qBlue(x)), qAlpha(x));
+         }},
+    };
+    for (const int threshold : {-1, 0, 1, 100, 127, 254, 255, 256}) {
+        cases.push_back({"black and white",
+                         [threshold](CImageProcessor& p, QImage& i) { p.ToBlackAndWhite(i, threshold); },
+                         [threshold](QRgb x) {
+                             const int value = GreyValue(x) <= threshold ? 0 : 255;
+                             return qRgba(value, value, value, qAlpha(x));
+                         }});
+        cases.push_back({"solarize", [threshold](CImageProcessor& p, QImage& i) { p.Solarize(i, threshold); },
+                         [threshold](QRgb x) {
+                             return EachChannel(x,
+                                                [threshold](int v) { return v > threshold ? 255 - v : v; });
+                         }});
+    }
+    for (const int amount : {-250, -97, -1, 1, 64, 205, 250}) {
+        cases.push_back({"brightness", [amount](CImageProcessor& p, QImage& i) { p.Brightness(i, amount); },
+                         [amount](QRgb x) { return EachChannel(x, BrightnessOf(amount)); }});
+    }
+    for (const int amount : {-115, -60, -1, 1, 31, 64, 115}) {
+        cases.push_back({"contrast", [amount](CImageProcessor& p, QImage& i) { p.Contrast(i, amount); },
+                         [amount](QRgb x) { return EachChannel(x, ContrastOf(amount)); }});
+    }
+    return cases;
+}
+
+} // namespace
+
+// On noise, in an area narrower than the bitmap (so that rows end part way through the groups of
+// pixels the effects take at once), every pixel is exactly what the plain definition gives.
+TEST(ImageProcessor, PointEffectsMatchThePlainDefinitionsOnNoise)
+{
+    const QImage noise = RandomImage(45, 21, 77);
+    for (const PointEffectCase& c : PointEffectCases()) {
+        SCOPED_TRACE(c.name);
+        QImage image = noise.copy();
+        CImageProcessor processor(43, 20);
+        c.effect(processor, image);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x) {
+                const QRgb before = noise.pixel(x, y);
+                const QRgb expected = x < 43 && y < 20 ? c.pixel(before) : before;
+                ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y;
+            }
+    }
+}
+
+// Every colour once: the grey value is computed in double precision, and truncating it differs
+// from exact decimal arithmetic for one colour in a few hundred.
+TEST(ImageProcessor, GreyOfEveryColourIsTheDoublePrecisionValue)
+{
+    QImage everyColour(4096, 4096, QImage::Format_ARGB32);
+    for (int y = 0; y < 4096; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(everyColour.scanLine(y));
+        for (int x = 0; x < 4096; ++x)
+            line[x] = 0x5A000000u | std::uint32_t(y * 4096 + x);
+    }
+    QImage grey = everyColour.copy();
+    CImageProcessor(4096, 4096).ToGray(grey);
+    QImage blackAndWhite = everyColour.copy();
+    CImageProcessor(4096, 4096).ToBlackAndWhite(blackAndWhite, 127);
+    for (int y = 0; y < 4096; ++y) {
+        const auto* colours = reinterpret_cast<const QRgb*>(everyColour.constScanLine(y));
+        const auto* greyLine = reinterpret_cast<const QRgb*>(grey.constScanLine(y));
+        const auto* blackAndWhiteLine = reinterpret_cast<const QRgb*>(blackAndWhite.constScanLine(y));
+        for (int x = 0; x < 4096; ++x) {
+            const QRgb colour = colours[x];
+            const int value = GreyValue(colour);
+            const bool alreadyGrey = qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour);
+            ASSERT_EQ(greyLine[x], alreadyGrey ? colour : qRgba(value, value, value, 0x5A))
+                << std::hex << colour;
+            const int bw = value <= 127 ? 0 : 255;
+            ASSERT_EQ(blackAndWhiteLine[x], qRgba(bw, bw, bw, 0x5A)) << std::hex << colour;
+        }
+    }
 }

@@ -186,6 +186,39 @@ TEST(TextDrawingTest, TextLongerThanItsBoxEndsWithAnEllipsis)
     EXPECT_LT(InkOf(Drawn(*lines)).bounds.bottom(), 140);
 }
 
+// Layout stops at what the box shows, and a run too long to break is cut: an unbroken text of any
+// length draws as a start of it that overflows the box does.
+TEST(TextDrawingTest, AnUnbrokenTextOfAnyLengthDrawsAsItsStart)
+{
+    auto start = Sample(std::string(150, 'W'));
+    auto endless = Sample(std::string(200000, 'W'));
+    EXPECT_EQ(Drawn(*endless), Drawn(*start));
+}
+
+// Lines off the device are left out; none that shows, partly shown ones included.
+TEST(TextDrawingTest, LinesAtTheDevicesEdgesStillShow)
+{
+    std::string words;
+    for (int line = 1; line <= 40; ++line)
+        words += "Line " + std::to_string(line) + "\r\n";
+    auto text = Sample(words);
+    text->rect = Rect(100, 10, 300, 1000);
+    QImage whole(500, 1000, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QImage part(500, 397, QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        text->Draw(painter);
+    }
+    {
+        QPainter painter(&part);
+        painter.translate(0, -307);
+        text->Draw(painter);
+    }
+    EXPECT_EQ(part, whole.copy(0, 307, 500, 397));
+}
+
 TEST(TextDrawingTest, OnlyAShadowFlagOfOneDrawsAShadow)
 {
     const auto drawn = [](std::int32_t shadowOn) {

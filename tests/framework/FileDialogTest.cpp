@@ -64,6 +64,7 @@ TEST(FileFilter, QtNameFilterCarriesThePatterns)
         QStringLiteral("Plakets Templates(.qlt)|*.qlt|All Files (*.*)|*.*|Pictures|*.png;*.jpg|"));
     ASSERT_EQ(filters.size(), 3u);
     EXPECT_EQ(filters[0].QtNameFilter(), QStringLiteral("Plakets Templates(.qlt) (*.qlt)"));
-    EXPECT_EQ(filters[1].QtNameFilter(), QStringLiteral("All Files (*.*)"));
+    // Every file, with an extension or without.
+    EXPECT_EQ(filters[1].QtNameFilter(), QStringLiteral("All Files (*.*) (*)"));
     EXPECT_EQ(filters[2].QtNameFilter(), QStringLiteral("Pictures (*.png *.jpg)"));
 }

@@ -1,5 +1,6 @@
 #include "view/Label.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
@@ -446,3 +447,24 @@ TEST_F(LabelClickTest, LinksOpenTheirAddressOrTheirText)
 }
 
 #include "LabelTest.moc"
+
+TEST(LabelAccessibility, ALinkIsNamedByItsTextAndPressedLikeAClick)
+{
+    CLabel label(QStringLiteral("Click for help on File Type!"), 1209, nullptr);
+    QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->text(QAccessible::Name), QStringLiteral("Click for help on File Type!"));
+    EXPECT_EQ(plain->role(), QAccessible::StaticText);
+    EXPECT_TRUE(plain->actionInterface()->actionNames().isEmpty());
+
+    label.SetLink(true, true);
+    std::vector<std::pair<int, unsigned>> notes;
+    QObject::connect(&label, &CLabel::notified,
+                     [&notes](int id, unsigned code) { notes.emplace_back(id, code); });
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(&label);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    ASSERT_EQ(link->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notes, (std::vector<std::pair<int, unsigned>>{{1209, NM_LABELCLICK}}));
+}

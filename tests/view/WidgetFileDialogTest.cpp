@@ -3,6 +3,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -66,4 +67,35 @@ TEST(WidgetFileDialog, StartsInTheFolderOrBesideTheFileLastChosen)
     const Seen missing = StartOf(root.filePath(QStringLiteral("Documents/Cards")));
     EXPECT_EQ(missing.folder, QDir(root.path()).absolutePath());
     EXPECT_EQ(missing.typedName, QString());
+}
+
+TEST(WidgetFileDialog, ShowsEachFilterOnceAndReportsTheOneChosen)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QStringList shown;
+    int shownIndex = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int index = 0; index < types->count(); ++index)
+                shown.append(types->itemText(index));
+            shownIndex = types->currentIndex();
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("card"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    IFileDialog::Request request;
+    request.mode = IFileDialog::Mode::save;
+    request.folder = root.path();
+    request.filter = QStringLiteral("Business Card Files (*.qlf,*.abc)|*.qlf;*.abc; |All Files (*.*)|*.*|");
+    request.filterIndex = 2;
+    CWidgetFileDialog dialog;
+    const IFileDialog::Result result = dialog.Run(request);
+    EXPECT_EQ(shown, (QStringList{"Business Card Files (*.qlf,*.abc)", "All Files (*.*)"}));
+    EXPECT_EQ(shownIndex, 1);
+    EXPECT_EQ(result.path, QDir(root.path()).filePath(QStringLiteral("card")));
+    EXPECT_EQ(result.filterIndex, 2);
 }

@@ -1,0 +1,68 @@
+#include "dialogs/PageSlider.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+constexpr int mirrorBase = 255;
+} // namespace
+
+CPageSlider::CPageSlider(EndKeys endKeys, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent)
+    , endKeys(endKeys)
+{
+    setTickPosition(QSlider::TicksBelow);
+    connect(this, &QAbstractSlider::actionTriggered, this, &CPageSlider::MirrorEndKeys);
+}
+
+void CPageSlider::MirrorEndKeys(int action)
+{
+    if (endKeys != EndKeys::mirroredAt255)
+        return;
+    if (action == SliderToMinimum)
+        setSliderPosition(std::clamp(mirrorBase - maximum(), minimum(), maximum()));
+    else if (action == SliderToMaximum)
+        setSliderPosition(std::clamp(mirrorBase - minimum(), minimum(), maximum()));
+}
+
+void CPageSlider::CommitIfMoved()
+{
+    if (value() == startPosition)
+        return;
+    startPosition = value();
+    emit committed(value());
+}
+
+void CPageSlider::mousePressEvent(QMouseEvent* event)
+{
+    startPosition = value();
+    QSlider::mousePressEvent(event);
+}
+
+void CPageSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSlider::mouseReleaseEvent(event);
+    CommitIfMoved();
+}
+
+void CPageSlider::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        startPosition = value();
+    QSlider::keyPressEvent(event);
+}
+
+void CPageSlider::keyReleaseEvent(QKeyEvent* event)
+{
+    QSlider::keyReleaseEvent(event);
+    if (!event->isAutoRepeat())
+        CommitIfMoved();
+}
+
+void CPageSlider::wheelEvent(QWheelEvent* event)
+{
+    startPosition = value();
+    QSlider::wheelEvent(event);
+    CommitIfMoved();
+}
