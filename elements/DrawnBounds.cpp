@@ -3,20 +3,18 @@
 #include "elements/BkgImage.h"
 #include "elements/CardOrigin.h"
 #include "elements/CellOffset.h"
+#include "elements/DrawingPipeline.h"
 #include "elements/Element.h"
 #include "elements/ElementType.h"
 #include "elements/KvImage.h"
 #include "elements/PointListElement.h"
 #include "elements/ShapeStar.h"
 
-#include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double radiansPerDegree = 0.017453292522222223;
 // How far an outline reaches past its path, in pen widths: half a width beside a straight or
 // curved edge and at a right angle's mitre; at the sharp corners that shapes with pointed or
 // crossing edges may have (a star's tips, a hand-drawn zigzag, a box with swapped edges) the
@@ -152,18 +150,6 @@ double TurnOf(const CElement& element)
     return double(element.rotation);
 }
 
-// The turn the drawing gives the element: by the angle about the rectangle's centre,
-// counter-clockwise as seen.
-QTransform TurnAbout(const QPointF& centre, double degrees)
-{
-    const double angle = degrees * radiansPerDegree;
-    const double cosine = std::cos(angle);
-    const double sine = std::sin(angle);
-    const double dx = centre.x() - (centre.x() * cosine + centre.y() * sine);
-    const double dy = centre.y() - (centre.y() * cosine - centre.x() * sine);
-    return QTransform(cosine, -sine, sine, cosine, dx, dy);
-}
-
 } // namespace
 
 std::optional<QRectF> DrawnBounds(const CElement& element, const CardLayout& layout)
@@ -190,6 +176,6 @@ std::optional<QRectF> DrawnBounds(const CElement& element, const CardLayout& lay
         area = area.united(area.translated(element.shadowDx, element.shadowDy));
     const double turn = TurnOf(element);
     if (std::fmod(turn, 360.0) != 0.0)
-        area = TurnAbout(box.center(), turn).mapRect(area);
+        area = DrawingPipeline::TurnAbout(box.center(), turn).mapRect(area);
     return area;
 }

@@ -1,6 +1,7 @@
 #include "elements/CardSideDrawing.h"
 
 #include "ElementSamples.h"
+#include "tests/support/CountingRectangle.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,19 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-// A rectangle that counts its drawings.
-class CountingRectangle : public CRectangle
-{
-public:
-    using CRectangle::CRectangle;
-    void DrawInCell(QPainter& painter, const CardLayout& layout) override
-    {
-        ++drawings;
-        CRectangle::DrawInCell(painter, layout);
-    }
-    int drawings = 0;
-};
 
 // A card of every kind side by side, some turned, shadowed and outlined.
 ElementList BusyCard()

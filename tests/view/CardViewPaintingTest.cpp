@@ -7,6 +7,7 @@
 #include "framework/ModalDialog.h"
 #include "framework/RecordingMessageBox.h"
 #include "tests/elements/ElementSamples.h"
+#include "tests/support/CountingRectangle.h"
 #include "tests/view/CardViewFixture.h"
 #include "tests/view/RecordingPropertiesSheet.h"
 #include "view/GeneralOptions.h"
@@ -27,19 +28,6 @@
 using namespace CommandId;
 
 namespace {
-
-// A rectangle that counts its drawings.
-class CountingRectangle : public CRectangle
-{
-public:
-    using CRectangle::CRectangle;
-    void DrawInCell(QPainter& painter, const CardLayout& layout) override
-    {
-        ++drawings;
-        CRectangle::DrawInCell(painter, layout);
-    }
-    int drawings = 0;
-};
 
 // A shown card view whose screen is compared with the card drawn afresh.
 class CardViewPainting : public CardViewFixture
@@ -286,12 +274,9 @@ TEST_F(CardViewPainting, EveryStepOfADragShowsTheRectanglesOverTheCard)
 
 TEST_F(CardViewPainting, HandlesBandsAndDragsDrawNoElementAgain)
 {
-    auto counted = std::make_unique<CountingRectangle>(Point(300, 180), Point(380, 240));
-    counted->side = 1;
-    CountingRectangle& far = *counted;
-    document.elements.push_back(std::move(counted));
+    CountingRectangle& far = Add<CountingRectangle>(Rect(300, 180, 380, 240));
     CElement& picked = Add<CRectangle>(Rect(80, 80, 140, 130));
-    Add<CRectangle>(Rect(150, 80, 200, 130));
+    CountingRectangle& neighbour = Add<CountingRectangle>(Rect(150, 80, 200, 130));
     Settle();
     const int drawn = far.drawings;
     ASSERT_GT(drawn, 0);
@@ -311,11 +296,13 @@ TEST_F(CardViewPainting, HandlesBandsAndDragsDrawNoElementAgain)
         Settle();
     }
     EXPECT_EQ(far.drawings, drawn) << "before the drop";
-    // The drop draws the moved element where it was and is, and the neighbour it covered; the
+    // The drop draws the moved element where it was and is, and the neighbour it now covers; the
     // element far from both is left as it is.
+    const int neighbourDrawn = neighbour.drawings;
     Release(QPoint(150, 140));
     Settle();
     EXPECT_EQ(picked.GetRect(), Rect(130, 120, 190, 170));
+    EXPECT_GT(neighbour.drawings, neighbourDrawn);
     EXPECT_EQ(far.drawings, drawn) << "after the drop";
     EXPECT_TRUE(ShowsTheCard());
 }
