@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -79,8 +80,9 @@ CEdgeEffectsDlg::CEdgeEffectsDlg(QWidget* parent)
 
     connect(buttons, &QDialogButtonBox::accepted, this, &CEdgeEffectsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CEdgeEffectsDlg::reject);
+    // Toggled rather than clicked: a screen reader's press toggles a check box.
     for (QCheckBox* box : {topBox, leftBox, rightBox, bottomBox, shadowBox})
-        connect(box, &QCheckBox::clicked, this, &CEdgeEffectsDlg::SendSettings);
+        connect(box, &QCheckBox::toggled, this, &CEdgeEffectsDlg::SendSettings);
     connect(backColorButton, &CColorButton::colorChangedFinally, this,
             [this](COLORREF color, int) { OnColorPicked(color); });
     connect(sizeSlider, &QSlider::valueChanged, this, [this](int position) {
@@ -103,11 +105,14 @@ void CEdgeEffectsDlg::OnInitDialog()
     titleLabel->setText(slider.title + QStringLiteral(" Edge Setting:"));
     sizeValue->setText(QString::number(sizeSlider->value()));
     const bool beveled = effectId == EFFECT_BEVELED_EDGES;
-    for (QWidget* control : std::initializer_list<QWidget*>{backColorButton, topBox, leftBox, rightBox, bottomBox})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{backColorButton, topBox, leftBox, rightBox, bottomBox})
         control->setEnabled(!beveled);
     shadowBox->setEnabled(!beveled && effectId != EFFECT_FADE_EDGES);
-    for (QCheckBox* box : {topBox, leftBox, rightBox, bottomBox})
+    for (QCheckBox* box : {topBox, leftBox, rightBox, bottomBox}) {
+        const QSignalBlocker quiet(box);
         box->setChecked(true);
+    }
     PlaceNearCursor(*this);
     SendSettings();
 }

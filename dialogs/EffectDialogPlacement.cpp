@@ -32,5 +32,7 @@ void PlaceNearCursor(QWidget& dialog)
     if (!screen)
         return;
     dialog.adjustSize();
+    // With its native window the dialog knows the frame the platform puts around it.
+    dialog.winId();
     dialog.move(EffectDialogPosition(cursor, dialog.frameGeometry().size(), screen->availableGeometry()));
 }

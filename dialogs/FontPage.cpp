@@ -113,8 +113,9 @@ CFontPage::CFontPage(CModelessPropSheet* sheet, const LOGFONT* font, ARGB textCo
 
     for (CPageComboBox* combo : {faceCombo, styleCombo, sizeCombo})
         OnUser(combo, &CPageComboBox::chosen, [this] { OnFontChanged(); });
+    // Toggled rather than clicked: a screen reader's press toggles a check box.
     for (QCheckBox* box : {strikeoutBox, underlineBox})
-        OnUser(box, &QCheckBox::clicked, [this] { OnFontChanged(); });
+        OnUser(box, &QCheckBox::toggled, [this] { OnFontChanged(); });
     OnUser(applyButton, &QPushButton::clicked, [this] { ApplyPage(); });
     OnUser(colorButton, &CColorButton::colorChangedFinally, [this](COLORREF color, int) {
         // The default entry of a button without a default colour gives opaque white.

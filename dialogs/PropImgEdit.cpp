@@ -204,7 +204,11 @@ CPropImgEdit::CPropImgEdit(CModelessPropSheet* sheet)
     layout->addWidget(choices);
     layout->addWidget(linkBox, 1);
 
-    OnUser(groupButtons, &QButtonGroup::idClicked, [this](int group) { ShowGroup(Group(group)); });
+    // Toggled rather than clicked: a screen reader's press toggles a radio button.
+    OnUser(groupButtons, &QButtonGroup::idToggled, [this](int group, bool checked) {
+        if (checked)
+            ShowGroup(Group(group));
+    });
     ShowFirstGroup();
     Refresh();
 }

@@ -117,14 +117,18 @@ CPropText::CPropText(CModelessPropSheet* sheet)
     layout->addStretch(1);
 
     OnUser(textEdit, &QPlainTextEdit::textChanged, [this] { ApplyPage(); });
+    // Toggled rather than clicked: a screen reader's press toggles a radio button or a check box.
     for (QButtonGroup* group : {vAlignGroup.buttons, hAlignGroup.buttons})
-        OnUser(group, &QButtonGroup::idClicked, [this] { ApplyPage(); });
-    OnUser(showShadowBox, &QCheckBox::clicked, [this] { ApplyPage(); });
-    OnUser(verticalBox, &QCheckBox::clicked, [this] {
+        OnUser(group, &QButtonGroup::idToggled, [this](int, bool checked) {
+            if (checked)
+                ApplyPage();
+        });
+    OnUser(showShadowBox, &QCheckBox::toggled, [this] { ApplyPage(); });
+    OnUser(verticalBox, &QCheckBox::toggled, [this] {
         ShowAlignCaptions(!captionsSwapped);
         ApplyPage();
     });
-    OnUser(lockBox, &QCheckBox::clicked, [this] {
+    OnUser(lockBox, &QCheckBox::toggled, [this] {
         UpdateLockState();
         ApplyPage();
     });

@@ -5,6 +5,7 @@
 #include "dialogs/ModelessPropSheet.h"
 #include "dialogs/PageEdit.h"
 #include "dialogs/ShadowSettings.h"
+#include "elements/ImageEffectParams.h"
 #include "elements/ShadowParams.h"
 #include "framework/ModalDialog.h"
 #include "view/ActiveCardView.h"
@@ -48,8 +49,12 @@ public:
         if (onApply)
             onApply(refreshPictureAlpha);
     }
-    void OnImageEffect(int, const ImageEffectParams*) override { messages.push_back("effect"); }
-    void OnImageEditBackup(int) override { messages.push_back("backup"); }
+    void OnImageEffect(int effectId, const ImageEffectParams* params) override
+    {
+        messages.push_back("effect " + std::to_string(effectId));
+        effects.push_back(*params);
+    }
+    void OnImageEditBackup(int mode) override { messages.push_back("backup " + std::to_string(mode)); }
     void OnShadowToAll(const ShadowParams* params) override
     {
         messages.push_back("shadow to all");
@@ -66,6 +71,7 @@ public:
 
     std::vector<std::string> messages;
     std::vector<ShadowParams> shadowsToAll;
+    std::vector<ImageEffectParams> effects; // the record of each effect, in order
     std::function<void(int)> onApply;
 
 private:
