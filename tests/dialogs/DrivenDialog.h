@@ -79,9 +79,9 @@ inline void EndDialog(QDialog& dialog, DialogEnd end)
     case DialogEnd::ok:
     case DialogEnd::cancel: {
         auto* buttons = dialog.findChild<QDialogButtonBox*>();
-        QPushButton* button = buttons ? buttons->button(end == DialogEnd::ok ? QDialogButtonBox::Ok
-                                                                             : QDialogButtonBox::Cancel)
-                                      : dialog.findChild<QPushButton*>(end == DialogEnd::ok ? "ok" : "cancel");
+        QPushButton* button =
+            buttons ? buttons->button(end == DialogEnd::ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+                    : dialog.findChild<QPushButton*>(end == DialogEnd::ok ? "ok" : "cancel");
         Click(button);
         break;
     }

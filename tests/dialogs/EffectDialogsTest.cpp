@@ -110,8 +110,11 @@ TEST_F(SliderDialog, EachKeyOnASliderPreviewsItsValueAndHomeGoesToTheMaximum)
         Qt::Key key;
         int position;
     };
-    const Case cases[] = {{Qt::Key_Right, 10}, {Qt::Key_PageUp, 20}, {Qt::Key_Home, 250},
-                          {Qt::Key_Left, 240}, {Qt::Key_End, -250}};
+    const Case cases[] = {{Qt::Key_Right, 10},
+                          {Qt::Key_PageUp, 20},
+                          {Qt::Key_Home, 250},
+                          {Qt::Key_Left, 240},
+                          {Qt::Key_End, -250}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.position);
         view.messages.clear();
@@ -222,9 +225,9 @@ TEST_F(EdgeDialog, BeveledEdgesTakeNoSidesColourOrShadowAndFadingNoShadow)
         bool shadow;
     };
     const Case cases[] = {
-        {EFFECT_FADE_EDGES, true, false},       {EFFECT_TORN_EDGES, true, true},
-        {EFFECT_SAW_EDGES, true, true},         {EFFECT_SHARKTOOTH_EDGES, true, true},
-        {EFFECT_WAVE_EDGES, true, true},        {EFFECT_BEVELED_EDGES, false, false},
+        {EFFECT_FADE_EDGES, true, false}, {EFFECT_TORN_EDGES, true, true},
+        {EFFECT_SAW_EDGES, true, true},   {EFFECT_SHARKTOOTH_EDGES, true, true},
+        {EFFECT_WAVE_EDGES, true, true},  {EFFECT_BEVELED_EDGES, false, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.effectId);

@@ -1,5 +1,6 @@
-#include "dialogs/ColorButton.h"
 #include "dialogs/FontPage.h"
+
+#include "dialogs/ColorButton.h"
 #include "dialogs/PageComboBox.h"
 #include "elements/Text.h"
 #include "tests/dialogs/PageFixture.h"

@@ -112,9 +112,12 @@ TEST_F(ImagePage, OpensWithTheEdgeEffectsAndEachGroupShowsItsLinks)
     const Case cases[] = {
         {"colorAdjustment",
          "Adjust Colors",
-         {" Brightness", " Contrast", " Color Balance", " Invert Color", " Convert To Gray", " Make Black & White"}},
+         {" Brightness", " Contrast", " Color Balance", " Invert Color", " Convert To Gray",
+          " Make Black & White"}},
         {"otherEffects", "Apply Other Effects", {" Blur", " Emboss", " Sharpen", " Solarize"}},
-        {"rotateFlip", "Rotate && Flip Image", {" Flip Horizontal", " Flip Vertical", " Rotate Right", " Rotate Left"}},
+        {"rotateFlip",
+         "Rotate && Flip Image",
+         {" Flip Horizontal", " Flip Vertical", " Rotate Right", " Rotate Left"}},
         {"edgeEffects",
          "Apply Edge Effects",
          {" Fade Edges", " Torn Edges", " Saw Edges", " Sharktooth Edges", " Wave Edges", " Beveled Edges"}},
@@ -221,7 +224,8 @@ TEST_F(ImagePage, EachLinkSendsItsSequenceOfMessages)
         script = test.script ? test.script : End(DialogEnd::cancel);
         ClickLink(test.effectId);
         EXPECT_EQ(view.messages, test.sent);
-        EXPECT_EQ(sliderDialog.opened.size() + edgeDialog.opened.size(), dialogsBefore + (test.script ? 1 : 0));
+        EXPECT_EQ(sliderDialog.opened.size() + edgeDialog.opened.size(),
+                  dialogsBefore + (test.script ? 1 : 0));
         ASSERT_FALSE(view.effects.empty());
         EXPECT_EQ(view.effects.back().value1, test.lastValue1);
         // The records of effects without settings carry their defaults.
@@ -266,7 +270,8 @@ TEST_F(ImagePage, EachDialogOpensWithTheSlidersOfItsEffect)
                 const std::string number = std::to_string(index + 1);
                 const auto& title = FindControl<QLabel>(dialog, edge ? "title" : ("title" + number).c_str());
                 EXPECT_EQ(title.text(), QLatin1String(test.titles[index]));
-                const auto& slider = FindControl<CPageSlider>(dialog, edge ? "size" : ("slider" + number).c_str());
+                const auto& slider =
+                    FindControl<CPageSlider>(dialog, edge ? "size" : ("slider" + number).c_str());
                 EXPECT_EQ(slider.minimum(), test.minimum);
                 EXPECT_EQ(slider.maximum(), test.maximum);
                 EXPECT_EQ(slider.value(), test.position);
@@ -301,10 +306,11 @@ TEST_F(ImagePage, WithoutAnActiveViewOrOutsideTheSheetALinkDoesNothing)
 
 TEST_F(ImagePage, AFailingDialogStillRestoresThePicture)
 {
-    const auto previous = ModalDialog<SliderEffectSettings>::Install([](SliderEffectSettings& settings) -> bool {
-        ActiveCardView::Get()->OnImageEffect(settings.effectId, &settings.params);
-        throw std::runtime_error("the dialog failed");
-    });
+    const auto previous =
+        ModalDialog<SliderEffectSettings>::Install([](SliderEffectSettings& settings) -> bool {
+            ActiveCardView::Get()->OnImageEffect(settings.effectId, &settings.params);
+            throw std::runtime_error("the dialog failed");
+        });
     ClickLink(EFFECT_CONTRAST);
     ModalDialog<SliderEffectSettings>::Install(previous);
     EXPECT_EQ(view.messages, (std::vector<std::string>{"backup 1", "effect 2001", "backup 0"}));

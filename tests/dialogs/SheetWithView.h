@@ -80,4 +80,3 @@ inline std::unique_ptr<CKvImage> SolidPicture(int width, int height)
     pixels.fill(qRgba(0, 128, 255, 255));
     return std::make_unique<CKvImage>(Point(60, 60), pixels, 10000, 10000, false);
 }
-

@@ -1,4 +1,5 @@
 #include "dialogs/TextEntryDlg.h"
+
 #include "tests/dialogs/DrivenDialog.h"
 #include "tests/dialogs/FindControl.h"
 #include "tests/dialogs/PageFixture.h"
@@ -91,7 +92,8 @@ TEST_F(SymbolDialog, TypedTextCountsAndCancelKeepsTheRecord)
     Edit().setFocus();
     QTest::sendKeyEvent(QTest::Click, &Edit(), Qt::Key_Eacute, QStringLiteral("\u00E9"), Qt::NoModifier);
     EndDialog(*dialog, DialogEnd::ok);
-    EXPECT_EQ(dialog->text, "\xE9" "abc");
+    EXPECT_EQ(dialog->text, "\xE9"
+                            "abc");
 }
 
 TEST_F(SymbolDialog, AssistiveToolsPressASymbolByItsCharacter)

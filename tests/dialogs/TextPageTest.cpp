@@ -66,7 +66,7 @@ protected:
     CText* shown = nullptr;
 };
 
-const QStringList templateCaptions = {"Vertical Align", "Top",    "Middle", "Bottom",
+const QStringList templateCaptions = {"Vertical Align",   "Top",  "Middle", "Bottom",
                                       "Horizontal Align", "Left", "Center", "Right"};
 const QStringList swappedCaptions = {"Horizontal Align", "Left", "Center", "Right",
                                      "Vertical Align",   "Top",  "Middle", "Bottom"};
@@ -176,10 +176,16 @@ TEST_F(TextPage, EachControlAppliesOnce)
         {"width", [this] { TypeAndLeave(Control<CPageEdit>("width"), "26"); }, {"apply 0"}},
         {"height", [this] { TypeAndLeave(Control<CPageEdit>("height"), "0.6"); }, {"apply 0"}},
         {"rotation", [this] { TypeAndLeave(Control<CPageEdit>("rotation"), "400"); }, {"apply 0"}},
-        {"rotation slider", [this] { PressKey(Control<CPageSlider>("rotationSlider"), Qt::Key_Right); }, {"apply 0"}},
-        {"transparency", [this] { PressKey(Control<CPageSlider>("transparency"), Qt::Key_End); }, {"apply 0"}},
+        {"rotation slider",
+         [this] { PressKey(Control<CPageSlider>("rotationSlider"), Qt::Key_Right); },
+         {"apply 0"}},
+        {"transparency",
+         [this] { PressKey(Control<CPageSlider>("transparency"), Qt::Key_End); },
+         {"apply 0"}},
         {"show shadow", [this] { Click(Control<QCheckBox>("showShadow")); }, {"apply 0"}},
-        {"shadow dialog", [this] { Click(Control<QPushButton>("shadowSettings")); }, {"apply 0", "shadow to all"}},
+        {"shadow dialog",
+         [this] { Click(Control<QPushButton>("shadowSettings")); },
+         {"apply 0", "shadow to all"}},
         {"apply", [this] { Click(Control<QPushButton>("apply")); }, {"apply 0"}},
         {"lock", [this] { Click(Control<QCheckBox>("lock")); }, {"apply 0"}},
     };
