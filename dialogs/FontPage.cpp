@@ -59,10 +59,12 @@ QString Shown(const std::string& text)
     return Windows1252::ToQString(text);
 }
 
-CPageComboBox* MakeCombo(const char* name, QWidget* parent)
+// An editable combo box reads as its text to assistive tools unless it is named.
+CPageComboBox* MakeCombo(const char* name, const QString& caption, QWidget* parent)
 {
     auto* combo = new CPageComboBox(parent);
     combo->setObjectName(QLatin1String(name));
+    combo->setAccessibleName(caption);
     return combo;
 }
 
@@ -73,12 +75,12 @@ CFontPage::CFontPage(CModelessPropSheet* sheet, const LOGFONT* font, ARGB textCo
     , textColor(textColor)
 {
     setObjectName(QStringLiteral("FontPage"));
-    faceCombo = MakeCombo("faceName", this);
+    faceCombo = MakeCombo("faceName", QStringLiteral("Font:"), this);
     faceCombo->addItems(FaceNames(QFontDatabase::families()));
-    styleCombo = MakeCombo("fontStyle", this);
+    styleCombo = MakeCombo("fontStyle", QStringLiteral("Font Style:"), this);
     for (const char* style : {regularName, boldName, italicName, boldItalicName})
         styleCombo->addItem(QLatin1String(style));
-    sizeCombo = MakeCombo("fontSize", this);
+    sizeCombo = MakeCombo("fontSize", QStringLiteral("Size:"), this);
     for (const char* size : sizeItems)
         sizeCombo->addItem(QLatin1String(size));
     sizeCombo->lineEdit()->setMaxLength(largestSizeText);

@@ -17,8 +17,9 @@
 namespace {
 
 constexpr int sliderWidth = 220;
-// The rows of sliders 1, 2 and 3: the second slider lies on top.
-constexpr std::array<int, SliderEffectSettings::mostSliders> rowOfSlider = {1, 0, 2};
+// The sliders from the top row down: the second slider lies on top. They are made in this order,
+// so the keyboard and assistive tools meet them as the eye does.
+constexpr std::array<int, SliderEffectSettings::mostSliders> slidersFromTheTop = {1, 0, 2};
 
 } // namespace
 
@@ -30,7 +31,8 @@ CSliderOneDlg::CSliderOneDlg(QWidget* parent)
     auto* settingsBox = new QGroupBox(QStringLiteral("Settings"), this);
     auto* grid = new QGridLayout(settingsBox);
     grid->setColumnStretch(1, 1);
-    for (int index = 0; index < mostSliders; ++index) {
+    for (int gridRow = 0; gridRow < mostSliders; ++gridRow) {
+        const int index = slidersFromTheTop[std::size_t(gridRow)];
         const QString number = QString::number(index + 1);
         Row& row = rows[std::size_t(index)];
         row.title = new QLabel(QStringLiteral("Title") + number, settingsBox);
@@ -42,7 +44,6 @@ CSliderOneDlg::CSliderOneDlg(QWidget* parent)
         row.value = new QLabel(QStringLiteral("val") + number, settingsBox);
         row.value->setObjectName(QStringLiteral("value") + number);
         row.value->setMinimumWidth(row.value->fontMetrics().horizontalAdvance(QStringLiteral("-0000")));
-        const int gridRow = rowOfSlider[std::size_t(index)];
         grid->addWidget(row.title, gridRow, 0);
         grid->addWidget(row.slider, gridRow, 1);
         grid->addWidget(row.value, gridRow, 2);

@@ -62,7 +62,8 @@ static void BM_BrightnessPreviewStep(benchmark::State& state)
     IPropertiesSheet::Install(sheet);
     ActiveCardView::Install([cardView] { return cardView; });
 
-    auto picture = std::make_unique<CKvImage>(Point(60, 60), Photo(), document.cardWidth, document.cardHeight, false);
+    auto picture =
+        std::make_unique<CKvImage>(Point(60, 60), Photo(), document.cardWidth, document.cardHeight, false);
     CElement* selected = picture.get();
     document.elements.push_back(std::move(picture));
     document.AddToSelection(selected);

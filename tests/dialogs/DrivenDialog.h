@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/PageSlider.h"
 #include "framework/ModalDialog.h"
 #include "tests/dialogs/PageFixture.h"
 
@@ -92,4 +93,12 @@ inline void EndDialog(QDialog& dialog, DialogEnd end)
         dialog.close();
         break;
     }
+}
+
+// The first slider of an effect dialog: the slider dialog's first (middle) one, or the edge
+// dialog's size.
+inline CPageSlider* FirstEffectSlider(QDialog& dialog)
+{
+    auto* slider = dialog.findChild<CPageSlider*>(QStringLiteral("slider1"));
+    return slider ? slider : dialog.findChild<CPageSlider*>(QStringLiteral("size"));
 }

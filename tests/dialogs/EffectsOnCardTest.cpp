@@ -74,7 +74,7 @@ TEST_F(EffectsOnCard, EveryWayOutOfADialogAfterPreviewsLeavesThePictureAsItWas)
             const std::size_t levels = UndoLevels();
             changedDuringPreview = false;
             script = [this, end](QDialog& dialog) {
-                auto* slider = dialog.findChild<CPageSlider*>();
+                CPageSlider* slider = FirstEffectSlider(dialog);
                 for (int press = 0; press < 3; ++press)
                     PressKey(slider, Qt::Key_PageUp);
                 changedDuringPreview = !Unchanged();
@@ -92,7 +92,7 @@ TEST_F(EffectsOnCard, EveryWayOutOfADialogAfterPreviewsLeavesThePictureAsItWas)
 TEST_F(EffectsOnCard, OkAppliesTheLastPreviewOnceAsOneUndoLevel)
 {
     script = [](QDialog& dialog) {
-        auto* slider = dialog.findChild<CPageSlider*>();
+        CPageSlider* slider = FirstEffectSlider(dialog);
         PressKey(slider, Qt::Key_Right);
         PressKey(slider, Qt::Key_Right);
         EndDialog(dialog, DialogEnd::ok);

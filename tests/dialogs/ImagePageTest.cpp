@@ -82,7 +82,7 @@ QStringList VisibleLinks(const CPropImgEdit& page)
 DialogScript Keys(Qt::Key key, int times, DialogEnd end)
 {
     return [key, times, end](QDialog& dialog) {
-        auto* slider = dialog.findChild<CPageSlider*>();
+        CPageSlider* slider = FirstEffectSlider(dialog);
         for (int press = 0; press < times; ++press)
             PressKey(slider, key);
         EndDialog(dialog, end);
