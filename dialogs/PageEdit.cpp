@@ -11,6 +11,12 @@ CPageEdit::CPageEdit(QWidget* parent)
     });
 }
 
+CPageEdit::CPageEdit(const char* objectName, QWidget* parent)
+    : CPageEdit(parent)
+{
+    setObjectName(QLatin1String(objectName));
+}
+
 void CPageEdit::ShowText(const QString& text)
 {
     shown = text;

@@ -13,6 +13,8 @@ class CPageEdit : public QLineEdit
 
 public:
     explicit CPageEdit(QWidget* parent = nullptr);
+    // An edit with its object name, by which tests and assistive tools find it.
+    CPageEdit(const char* objectName, QWidget* parent);
 
     // Shows the text and takes it as the unchanged state.
     void ShowText(const QString& text);

@@ -1,6 +1,7 @@
 #include "dialogs/PropImgEdit.h"
 
 #include "dialogs/EdgeEffectSettings.h"
+#include "dialogs/NotifyLink.h"
 #include "dialogs/SliderEffectSettings.h"
 #include "document/PlaketsDoc.h"
 #include "elements/ImageEffectId.h"
@@ -79,70 +80,73 @@ const GroupTable groupTables[CPropImgEdit::groupCount] = {
 // The caption the page opens with, before a group is chosen.
 const char* const firstCaption = "Edge Effects";
 
-// Title, minimum, maximum, tick frequency, start position, page size and line size.
-SliderParams Slider(const char* title, std::int32_t minimum, std::int32_t maximum, std::int32_t ticks,
-                    std::int32_t position, std::int32_t pageSize, std::int32_t lineSize)
+// How a link applies its effect: through the slider or the edge dialog, which preview it; at once
+// (the backup left as it is); or, for the turns and flips, with the effect alone.
+enum class EffectKind
 {
-    return {minimum, maximum, ticks, position, pageSize, lineSize, QLatin1String(title)};
-}
+    sliderDialog,
+    edgeDialog,
+    atOnce,
+    turnOrFlip,
+};
 
-SliderEffectSettings SliderSettingsFor(int effectId)
+// A slider's title, minimum, maximum, tick frequency, start position, page size and line size.
+struct SliderSetup
 {
-    SliderEffectSettings settings;
-    settings.effectId = effectId;
-    switch (effectId) {
-    case EFFECT_BRIGHTNESS:
-        settings.sliders[0] = Slider("Brightness :", -250, 250, 20, 0, 10, 10);
-        break;
-    case EFFECT_CONTRAST:
-        settings.sliders[0] = Slider("Contrast :", -115, 115, 20, 0, 10, 10);
-        break;
-    case EFFECT_COLOR_BALANCE:
-        settings.sliderCount = 3;
-        settings.sliders = {Slider("Red :", -250, 250, 20, 0, 10, 10),
-                            Slider("Green :", -250, 250, 20, 0, 10, 10),
-                            Slider("Blue :", -250, 250, 20, 0, 10, 10)};
-        break;
-    case EFFECT_BLACK_WHITE:
-        settings.sliders[0] = Slider("Threshold :", 0, 255, 25, 100, 20, 20);
-        break;
-    case EFFECT_EMBOSS:
-        settings.sliders[0] = Slider("Emboss :", 2, 10, 1, 3, 1, 1);
-        break;
-    case EFFECT_SOLARIZE:
-    default:
-        settings.sliders[0] = Slider("Solarize :", 0, 128, 20, 10, 10, 10);
-        break;
-    }
-    return settings;
-}
+    const char* title;
+    std::int32_t minimum;
+    std::int32_t maximum;
+    std::int32_t ticks;
+    std::int32_t position;
+    std::int32_t pageSize;
+    std::int32_t lineSize;
 
-EdgeEffectSettings EdgeSettingsFor(int effectId)
-{
-    EdgeEffectSettings settings;
-    settings.effectId = effectId;
-    switch (effectId) {
-    case EFFECT_FADE_EDGES:
-        settings.slider = Slider("Fade", 2, 50, 5, 20, 5, 1);
-        break;
-    case EFFECT_TORN_EDGES:
-        settings.slider = Slider("Torn", 2, 50, 5, 15, 5, 1);
-        break;
-    case EFFECT_SAW_EDGES:
-        settings.slider = Slider("Saw", 2, 50, 5, 15, 5, 1);
-        break;
-    case EFFECT_SHARKTOOTH_EDGES:
-        settings.slider = Slider("Shark", 2, 50, 5, 15, 5, 1);
-        break;
-    case EFFECT_WAVE_EDGES:
-        settings.slider = Slider("Wave", 2, 10, 5, 4, 5, 1);
-        break;
-    case EFFECT_BEVELED_EDGES:
-    default:
-        settings.slider = Slider("Beveled", 2, 50, 5, 12, 5, 1);
-        break;
+    SliderParams Params() const
+    {
+        return {minimum, maximum, ticks, position, pageSize, lineSize, QLatin1String(title)};
     }
-    return settings;
+};
+
+struct EffectSetup
+{
+    int effectId;
+    EffectKind kind;
+    std::vector<SliderSetup> sliders;
+};
+
+const std::vector<EffectSetup> effectSetups = {
+    {EFFECT_BRIGHTNESS, EffectKind::sliderDialog, {{"Brightness :", -250, 250, 20, 0, 10, 10}}},
+    {EFFECT_CONTRAST, EffectKind::sliderDialog, {{"Contrast :", -115, 115, 20, 0, 10, 10}}},
+    {EFFECT_COLOR_BALANCE,
+     EffectKind::sliderDialog,
+     {{"Red :", -250, 250, 20, 0, 10, 10},
+      {"Green :", -250, 250, 20, 0, 10, 10},
+      {"Blue :", -250, 250, 20, 0, 10, 10}}},
+    {EFFECT_INVERT_COLOR, EffectKind::atOnce, {}},
+    {EFFECT_CONVERT_TO_GRAY, EffectKind::atOnce, {}},
+    {EFFECT_BLACK_WHITE, EffectKind::sliderDialog, {{"Threshold :", 0, 255, 25, 100, 20, 20}}},
+    {EFFECT_BLUR, EffectKind::atOnce, {}},
+    {EFFECT_EMBOSS, EffectKind::sliderDialog, {{"Emboss :", 2, 10, 1, 3, 1, 1}}},
+    {EFFECT_SHARPEN, EffectKind::atOnce, {}},
+    {EFFECT_SOLARIZE, EffectKind::sliderDialog, {{"Solarize :", 0, 128, 20, 10, 10, 10}}},
+    {EFFECT_FLIP_HORIZONTAL, EffectKind::turnOrFlip, {}},
+    {EFFECT_FLIP_VERTICAL, EffectKind::turnOrFlip, {}},
+    {EFFECT_FADE_EDGES, EffectKind::edgeDialog, {{"Fade", 2, 50, 5, 20, 5, 1}}},
+    {EFFECT_TORN_EDGES, EffectKind::edgeDialog, {{"Torn", 2, 50, 5, 15, 5, 1}}},
+    {EFFECT_SAW_EDGES, EffectKind::edgeDialog, {{"Saw", 2, 50, 5, 15, 5, 1}}},
+    {EFFECT_SHARKTOOTH_EDGES, EffectKind::edgeDialog, {{"Shark", 2, 50, 5, 15, 5, 1}}},
+    {EFFECT_WAVE_EDGES, EffectKind::edgeDialog, {{"Wave", 2, 10, 5, 4, 5, 1}}},
+    {EFFECT_BEVELED_EDGES, EffectKind::edgeDialog, {{"Beveled", 2, 50, 5, 12, 5, 1}}},
+    {EFFECT_ROTATE_RIGHT, EffectKind::turnOrFlip, {}},
+    {EFFECT_ROTATE_LEFT, EffectKind::turnOrFlip, {}},
+};
+
+const EffectSetup* SetupOf(int effectId)
+{
+    const auto found =
+        std::find_if(effectSetups.begin(), effectSetups.end(),
+                     [effectId](const EffectSetup& setup) { return setup.effectId == effectId; });
+    return found == effectSetups.end() ? nullptr : &*found;
 }
 
 void SendBackup(int mode)
@@ -215,18 +219,11 @@ CPropImgEdit::CPropImgEdit(CModelessPropSheet* sheet)
 
 CLabel* CPropImgEdit::CreateEffectLink(const QString& caption, int effectId)
 {
-    auto* label = new CLabel(caption, effectId, linkBox);
+    CLabel* label = CreateNotifyLink(caption, caption.trimmed(), effectId, linkBox, linkTextColor,
+                                     linkBackground, linkPoints);
     label->setObjectName(QStringLiteral("effect%1").arg(effectId));
-    label->setAccessibleName(caption.trimmed());
     label->setFixedHeight(linkHeight);
     label->setMinimumWidth(linkWidth);
-    label->SetLink(true, true)
-        .SetTextColor(linkTextColor)
-        .SetBkColor(linkBackground)
-        .SetFontBold(false)
-        .SetFontName(QStringLiteral("Arial"))
-        .SetFontSize(linkPoints)
-        .SetLinkCursor(Qt::PointingHandCursor);
     connect(label, &CLabel::notified, this,
             [this](int controlId, unsigned int) { OnLinkClicked(controlId); });
     return label;
@@ -290,51 +287,35 @@ void CPropImgEdit::OnLinkClicked(int effectId)
 
 void CPropImgEdit::RunEffect(int effectId)
 {
-    switch (effectId) {
-    case EFFECT_BRIGHTNESS:
-    case EFFECT_CONTRAST:
-    case EFFECT_COLOR_BALANCE:
-    case EFFECT_BLACK_WHITE:
-    case EFFECT_EMBOSS:
-    case EFFECT_SOLARIZE:
-        RunSliderDialog(effectId);
+    const EffectSetup* setup = SetupOf(effectId);
+    if (!setup)
+        return;
+    switch (setup->kind) {
+    case EffectKind::sliderDialog: {
+        SliderEffectSettings settings;
+        settings.effectId = effectId;
+        settings.sliderCount = int(setup->sliders.size());
+        for (std::size_t index = 0; index < setup->sliders.size(); ++index)
+            settings.sliders[index] = setup->sliders[index].Params();
+        RunPreviewDialog(effectId, settings);
         break;
-    case EFFECT_FADE_EDGES:
-    case EFFECT_TORN_EDGES:
-    case EFFECT_SAW_EDGES:
-    case EFFECT_SHARKTOOTH_EDGES:
-    case EFFECT_WAVE_EDGES:
-    case EFFECT_BEVELED_EDGES:
-        RunEdgeDialog(effectId);
+    }
+    case EffectKind::edgeDialog: {
+        EdgeEffectSettings settings;
+        settings.effectId = effectId;
+        settings.slider = setup->sliders.front().Params();
+        // Beveled edges leave no colour around the picture.
+        if (effectId != EFFECT_BEVELED_EDGES)
+            settings.backColor = backColor;
+        RunPreviewDialog(effectId, settings);
         break;
-    case EFFECT_INVERT_COLOR:
-    case EFFECT_CONVERT_TO_GRAY:
-    case EFFECT_BLUR:
-    case EFFECT_SHARPEN:
+    }
+    case EffectKind::atOnce:
         SendBackup(-1);
         SendEffect(effectId, ImageEffectParams{});
         break;
-    case EFFECT_FLIP_HORIZONTAL:
-    case EFFECT_FLIP_VERTICAL:
-    case EFFECT_ROTATE_RIGHT:
-    case EFFECT_ROTATE_LEFT:
+    case EffectKind::turnOrFlip:
         SendEffect(effectId, ImageEffectParams{});
         break;
-    default:
-        break;
     }
-}
-
-void CPropImgEdit::RunSliderDialog(int effectId)
-{
-    SliderEffectSettings settings = SliderSettingsFor(effectId);
-    RunPreviewDialog(effectId, settings);
-}
-
-void CPropImgEdit::RunEdgeDialog(int effectId)
-{
-    EdgeEffectSettings settings = EdgeSettingsFor(effectId);
-    if (effectId != EFFECT_BEVELED_EDGES)
-        settings.backColor = backColor;
-    RunPreviewDialog(effectId, settings);
 }

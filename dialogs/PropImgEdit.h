@@ -55,8 +55,6 @@ private:
     void TakeSideColor();
     void OnLinkClicked(int effectId);
     void RunEffect(int effectId);
-    void RunSliderDialog(int effectId);
-    void RunEdgeDialog(int effectId);
 
     QButtonGroup* groupButtons;
     QGroupBox* linkBox;

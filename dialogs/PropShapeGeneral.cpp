@@ -21,13 +21,6 @@ namespace {
 const QString sizeResetText = QStringLiteral(".15");
 constexpr double sizeResetValue = 0.15;
 
-CPageEdit* MakeEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new CPageEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
 } // namespace
 
 CPropShapeGeneral::CPropShapeGeneral(CModelessPropSheet* sheet)
@@ -36,10 +29,10 @@ CPropShapeGeneral::CPropShapeGeneral(CModelessPropSheet* sheet)
     setObjectName(QStringLiteral("SizePosPage"));
     geometryGroup = new QGroupBox(this);
     geometryGroup->setObjectName(QStringLiteral("geometryGroup"));
-    leftEdit = MakeEdit("left", geometryGroup);
-    topEdit = MakeEdit("top", geometryGroup);
-    widthEdit = MakeEdit("width", geometryGroup);
-    heightEdit = MakeEdit("height", geometryGroup);
+    leftEdit = new CPageEdit("left", geometryGroup);
+    topEdit = new CPageEdit("top", geometryGroup);
+    widthEdit = new CPageEdit("width", geometryGroup);
+    heightEdit = new CPageEdit("height", geometryGroup);
     unitHint = new QLabel(geometryGroup);
     unitHint->setObjectName(QStringLiteral("unitHint"));
     unitHint->setWordWrap(true);

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <tuple>
 
 namespace {
 
@@ -37,13 +38,6 @@ struct AlignCaptions
 };
 constexpr AlignCaptions verticalCaptions{"Vertical Align", {"Top", "Middle", "Bottom"}};
 constexpr AlignCaptions horizontalCaptions{"Horizontal Align", {"Left", "Center", "Right"}};
-
-CPageEdit* MakeEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new CPageEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
 
 } // namespace
 
@@ -71,18 +65,20 @@ CPropText::CPropText(CModelessPropSheet* sheet)
 
     geometryGroup = new QGroupBox(this);
     geometryGroup->setObjectName(QStringLiteral("geometryGroup"));
-    leftEdit = MakeEdit("left", geometryGroup);
-    topEdit = MakeEdit("top", geometryGroup);
-    widthEdit = MakeEdit("width", geometryGroup);
-    heightEdit = MakeEdit("height", geometryGroup);
     auto* geometry = new QGridLayout(geometryGroup);
+    const std::tuple<const char*, const char*, CPageEdit**> edits[] = {
+        {"Left:", "left", &leftEdit},
+        {"Top:", "top", &topEdit},
+        {"Width:", "width", &widthEdit},
+        {"Height:", "height", &heightEdit},
+    };
     int cell = 0;
-    for (auto [caption, edit] : {std::pair{"Left:", leftEdit}, std::pair{"Top:", topEdit},
-                                 std::pair{"Width:", widthEdit}, std::pair{"Height:", heightEdit}}) {
+    for (const auto& [caption, name, edit] : edits) {
+        *edit = new CPageEdit(name, geometryGroup);
         auto* label = new QLabel(QLatin1String(caption), geometryGroup);
-        label->setBuddy(edit);
+        label->setBuddy(*edit);
         geometry->addWidget(label, cell / 2, (cell % 2) * 2);
-        geometry->addWidget(edit, cell / 2, (cell % 2) * 2 + 1);
+        geometry->addWidget(*edit, cell / 2, (cell % 2) * 2 + 1);
         ++cell;
     }
     rotation = new CPageRotation(this);

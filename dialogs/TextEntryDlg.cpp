@@ -2,6 +2,7 @@
 
 #include "dialogs/DataDialog.h"
 #include "dialogs/DialogUnits.h"
+#include "dialogs/NotifyLink.h"
 #include "framework/Windows1252.h"
 #include "view/Label.h"
 
@@ -65,19 +66,11 @@ void CTextEntryDlg::CreateSymbolLabels()
 
 CLabel* CTextEntryDlg::CreateSymbolLabel(QChar symbol, const QRect& rect, int controlId)
 {
-    auto* label = new CLabel(QStringLiteral("   ") + symbol, controlId, this);
+    CLabel* label = CreateNotifyLink(QStringLiteral("   ") + symbol, QString(symbol), controlId, this,
+                                     symbolColor, symbolBackground, symbolPoints);
     label->setObjectName(QStringLiteral("symbol%1").arg(controlId));
-    label->setAccessibleName(QString(symbol));
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(rect);
-    label->SetLink(true, true)
-        .SetTextColor(symbolColor)
-        .SetBkColor(symbolBackground)
-        .SetFontBold(false)
-        .SetFontName(QStringLiteral("Arial"))
-        .SetFontSize(symbolPoints)
-        .SetLinkCursor(Qt::PointingHandCursor);
-    label->show();
     connect(label, &CLabel::notified, this, &CTextEntryDlg::OnNotify);
     return label;
 }

@@ -78,6 +78,25 @@ private:
     ActiveCardView::Lookup previous;
 };
 
+// A user's action on a page and what it must send the card view.
+struct PageAction
+{
+    const char* name;
+    std::function<void()> act;
+    std::vector<std::string> sent = {"apply 0"};
+};
+
+// Runs the actions in turn and checks what each one sends.
+inline void ExpectEachSends(RecordingView& view, const std::vector<PageAction>& actions)
+{
+    for (const PageAction& action : actions) {
+        SCOPED_TRACE(action.name);
+        view.messages.clear();
+        action.act();
+        EXPECT_EQ(view.messages, action.sent);
+    }
+}
+
 // Answers the shadow dialog: the test edits the record and says OK or Cancel.
 class ScriptedShadowDialog
 {

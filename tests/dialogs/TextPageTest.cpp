@@ -164,37 +164,26 @@ TEST_F(TextPage, EachControlAppliesOnce)
         settings.applyToAll = 1;
         return true;
     });
-    struct Action
-    {
-        const char* name;
-        std::function<void()> act;
-        std::vector<std::string> sent;
-    };
-    const Action actions[] = {
-        {"left", [this] { TypeAndLeave(Control<CPageEdit>("left"), "1.5"); }, {"apply 0"}},
-        {"top", [this] { TypeAndLeave(Control<CPageEdit>("top"), "abc"); }, {"apply 0"}},
-        {"width", [this] { TypeAndLeave(Control<CPageEdit>("width"), "26"); }, {"apply 0"}},
-        {"height", [this] { TypeAndLeave(Control<CPageEdit>("height"), "0.6"); }, {"apply 0"}},
-        {"rotation", [this] { TypeAndLeave(Control<CPageEdit>("rotation"), "400"); }, {"apply 0"}},
-        {"rotation slider",
-         [this] { PressKey(Control<CPageSlider>("rotationSlider"), Qt::Key_Right); },
-         {"apply 0"}},
-        {"transparency",
-         [this] { PressKey(Control<CPageSlider>("transparency"), Qt::Key_End); },
-         {"apply 0"}},
-        {"show shadow", [this] { Click(Control<QCheckBox>("showShadow")); }, {"apply 0"}},
-        {"shadow dialog",
-         [this] { Click(Control<QPushButton>("shadowSettings")); },
-         {"apply 0", "shadow to all"}},
-        {"apply", [this] { Click(Control<QPushButton>("apply")); }, {"apply 0"}},
-        {"lock", [this] { Click(Control<QCheckBox>("lock")); }, {"apply 0"}},
-    };
-    for (const Action& action : actions) {
-        SCOPED_TRACE(action.name);
-        view.messages.clear();
-        action.act();
-        EXPECT_EQ(view.messages, action.sent);
-    }
+    ExpectEachSends(
+        view, {
+                  {"left", [this] { TypeAndLeave(Control<CPageEdit>("left"), "1.5"); }, {"apply 0"}},
+                  {"top", [this] { TypeAndLeave(Control<CPageEdit>("top"), "abc"); }, {"apply 0"}},
+                  {"width", [this] { TypeAndLeave(Control<CPageEdit>("width"), "26"); }, {"apply 0"}},
+                  {"height", [this] { TypeAndLeave(Control<CPageEdit>("height"), "0.6"); }, {"apply 0"}},
+                  {"rotation", [this] { TypeAndLeave(Control<CPageEdit>("rotation"), "400"); }, {"apply 0"}},
+                  {"rotation slider",
+                   [this] { PressKey(Control<CPageSlider>("rotationSlider"), Qt::Key_Right); },
+                   {"apply 0"}},
+                  {"transparency",
+                   [this] { PressKey(Control<CPageSlider>("transparency"), Qt::Key_End); },
+                   {"apply 0"}},
+                  {"show shadow", [this] { Click(Control<QCheckBox>("showShadow")); }, {"apply 0"}},
+                  {"shadow dialog",
+                   [this] { Click(Control<QPushButton>("shadowSettings")); },
+                   {"apply 0", "shadow to all"}},
+                  {"apply", [this] { Click(Control<QPushButton>("apply")); }, {"apply 0"}},
+                  {"lock", [this] { Click(Control<QCheckBox>("lock")); }, {"apply 0"}},
+              });
     EXPECT_EQ(Control<CPageEdit>("top")->text(), QStringLiteral("0"));
     EXPECT_EQ(Control<CPageEdit>("width")->text(), QStringLiteral(".25"));
     EXPECT_EQ(text.GetRect(), Rect(200, 50, 225, 110));
