@@ -80,6 +80,17 @@ void FillSorted(QListWidget& list, std::vector<std::pair<QString, QString>> entr
     }
 }
 
+// A screen reader selects an entry without making it the current one: the current entry, which
+// the dialog follows, moves to the entry selected.
+void FollowSelection(QListWidget& list)
+{
+    QObject::connect(&list, &QListWidget::itemSelectionChanged, &list, [&list] {
+        const QList<QListWidgetItem*> selected = list.selectedItems();
+        if (!selected.isEmpty() && selected.front() != list.currentItem())
+            list.setCurrentItem(selected.front());
+    });
+}
+
 QString PathOfSelection(const QListWidget& list)
 {
     const int row = list.currentRow();
@@ -152,6 +163,8 @@ CNewCardWizard::CNewCardWizard(QWidget* parent)
 
     connect(templateList, &QListWidget::currentRowChanged, this, &CNewCardWizard::OnLbnSelchangeTemplate);
     connect(backgroundList, &QListWidget::currentRowChanged, this, &CNewCardWizard::OnLbnSelchangeBackground);
+    FollowSelection(*templateList);
+    FollowSelection(*backgroundList);
     connect(sizeList, &QComboBox::activated, this, &CNewCardWizard::OnCbnSelchangeSize);
     // Toggled rather than clicked: a screen reader's press toggles a radio button.
     connect(standardSizes, &QRadioButton::toggled, this, [this](bool on) {

@@ -222,11 +222,11 @@ void CPrintDlg::BuildControls()
     columns->addLayout(left, 1);
     columns->addLayout(right);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* restore = WithControlId(
-        buttons->addButton(QStringLiteral("Restore &Defaults"), QDialogButtonBox::ResetRole), 1116);
+    // Kept hidden and disabled; outside the button box, which would show it again.
+    auto* restore = WithControlId(new QPushButton(QStringLiteral("Restore &Defaults"), this), 1116);
     restore->setEnabled(false);
     restore->hide();
+    auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok =
         WithControlId(buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole), 1);
     ok->setDefault(true);

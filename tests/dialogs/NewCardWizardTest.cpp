@@ -139,6 +139,23 @@ TEST_F(NewCardWizard, ListsTemplatesAndBackgroundsSortedWithNoneFirst)
     EXPECT_EQ(wizard->templatePath, QString());
 }
 
+TEST_F(NewCardWizard, AnEntrySelectedWithoutTheFocusIsChosenToo)
+{
+    WriteTemplate(QStringLiteral("first.qlt"), 350, 200);
+    WriteTemplate(QStringLiteral("second.qlt"), 200, 350);
+    WriteBackground(QStringLiteral("paper.png"), Qt::white);
+    Open();
+    // As a screen reader's press selects: the selection moves, the current entry does not.
+    const auto select = [](QListWidget& list, int row) {
+        list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+    };
+    select(Find<QListWidget>("templateList"), 2);
+    select(Find<QListWidget>("backgroundList"), 1);
+    EXPECT_EQ(wizard->templatePath, program.filePath(QStringLiteral("Templates/second.qlt")));
+    EXPECT_EQ(wizard->backgroundPath, program.filePath(QStringLiteral("Backgrounds/paper.png")));
+    EXPECT_EQ(wizard->templateWidth, 200);
+}
+
 TEST_F(NewCardWizard, WithoutTemplatesItSaysWhereItLookedAndOffersOnlyNone)
 {
     Open();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -531,6 +532,10 @@ TEST_F(PrintDialog, StartsWithTheCallersCellMarksAndPagesOnTheFront)
     EXPECT_EQ(Combo(CPrintDlg::rowsCombo)->itemText(19), QStringLiteral("20"));
     EXPECT_EQ(Text(1170), QStringLiteral("inch"));
     EXPECT_TRUE(messages.Calls().empty());
+    // Restore Defaults stays hidden once the dialog is on screen.
+    dialog->show();
+    EXPECT_FALSE(FindChild<QPushButton>(1116)->isVisible());
+    EXPECT_FALSE(FindChild<QPushButton>(1116)->isEnabled());
 
     // Both sides comes with advice on two-sided printing.
     FindChild<QRadioButton>(CPrintDlg::bothSidesButton)->click();
