@@ -111,6 +111,9 @@ void CModelessPropSheet::ShowPagesFor(std::uint16_t typeCode)
     }
     if (tabs->currentIndex() != 0)
         tabs->setCurrentIndex(0);
+    // Each picture shown opens the Image page as it first was.
+    if (typeCode == ElementType::KvImage)
+        imagePage->ShowFirstGroup();
 }
 
 CPropertyPage* CModelessPropSheet::ActivePage() const

@@ -1,5 +1,7 @@
 #include "dialogs/PageEdit.h"
 
+#include "dialogs/PageUnits.h"
+
 CPageEdit::CPageEdit(QWidget* parent)
     : QLineEdit(parent)
 {
@@ -9,8 +11,43 @@ CPageEdit::CPageEdit(QWidget* parent)
     });
 }
 
+CPageEdit::CPageEdit(const char* objectName, QWidget* parent)
+    : CPageEdit(parent)
+{
+    setObjectName(QLatin1String(objectName));
+}
+
 void CPageEdit::ShowText(const QString& text)
 {
     shown = text;
     setText(text);
+}
+
+std::int32_t CPageEdit::TakePosition()
+{
+    QString typed = text();
+    const double number = PageUnits::TakePosition(typed);
+    ShowText(typed);
+    return PageUnits::PositionValue(number);
+}
+
+std::int32_t CPageEdit::TakeSize(const QString& resetText, double resetValue)
+{
+    double number = PageUnits::LeadingNumber(text());
+    if (!PageUnits::IsSizeInRange(number)) {
+        ShowText(resetText);
+        number = resetValue;
+    } else {
+        ShowText(text());
+    }
+    return PageUnits::SizeValue(number);
+}
+
+int CPageEdit::TakeRotation()
+{
+    const QString filtered = PageUnits::FilterIntegerText(text());
+    const long long typed = PageUnits::LeadingInteger(filtered);
+    const int rotation = PageUnits::ReduceRotation(typed);
+    ShowText(rotation == typed ? filtered : QString::number(rotation));
+    return rotation;
 }

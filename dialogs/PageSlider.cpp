@@ -13,17 +13,24 @@ CPageSlider::CPageSlider(EndKeys endKeys, QWidget* parent)
     , endKeys(endKeys)
 {
     setTickPosition(QSlider::TicksBelow);
-    connect(this, &QAbstractSlider::actionTriggered, this, &CPageSlider::MirrorEndKeys);
+    connect(this, &QAbstractSlider::actionTriggered, this, &CPageSlider::MoveEndKeys);
 }
 
-void CPageSlider::MirrorEndKeys(int action)
+void CPageSlider::MoveEndKeys(int action)
 {
-    if (endKeys != EndKeys::mirroredAt255)
+    if (action != SliderToMinimum && action != SliderToMaximum)
         return;
-    if (action == SliderToMinimum)
-        setSliderPosition(std::clamp(mirrorBase - maximum(), minimum(), maximum()));
-    else if (action == SliderToMaximum)
-        setSliderPosition(std::clamp(mirrorBase - minimum(), minimum(), maximum()));
+    const bool home = action == SliderToMinimum;
+    switch (endKeys) {
+    case EndKeys::ownEnds:
+        break;
+    case EndKeys::mirroredAt255:
+        setSliderPosition(std::clamp(mirrorBase - (home ? maximum() : minimum()), minimum(), maximum()));
+        break;
+    case EndKeys::homeToMaximum:
+        setSliderPosition(home ? maximum() : minimum());
+        break;
+    }
 }
 
 void CPageSlider::CommitIfMoved()

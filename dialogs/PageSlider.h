@@ -11,12 +11,14 @@ class CPageSlider : public QSlider
     Q_OBJECT
 
 public:
-    // Where Home and End go: the slider's own ends, or, as the transparency sliders have always
-    // done, to 255 minus the maximum and 255 minus the minimum (clamped to the range).
+    // Where Home and End go: the slider's own ends; as the transparency sliders have always done,
+    // to 255 minus the maximum and 255 minus the minimum (clamped to the range); or, as the effect
+    // dialogs' sliders do, Home to the maximum and End to the minimum.
     enum class EndKeys
     {
         ownEnds,
         mirroredAt255,
+        homeToMaximum,
     };
 
     explicit CPageSlider(EndKeys endKeys, QWidget* parent = nullptr);
@@ -32,7 +34,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void MirrorEndKeys(int action);
+    void MoveEndKeys(int action);
     void CommitIfMoved();
 
     EndKeys endKeys;

@@ -130,15 +130,8 @@ void CPropLine::LoadControls()
     lockBox->setChecked(values.lock != 0);
     DashStyles::Show(*dashStyle, values.dashStyle);
     colorButton->SetColor(ArgbToColorRef(values.color));
-    if (QAbstractButton* radio = directions->button(values.direction)) {
-        radio->setChecked(true);
-    } else {
-        // No radio shows a direction outside the four.
-        directions->setExclusive(false);
-        for (QAbstractButton* each : directions->buttons())
-            each->setChecked(false);
-        directions->setExclusive(true);
-    }
+    // No radio shows a direction outside the four.
+    ShowChoice(*directions, values.direction);
     transparency->ShowOpacity(values.opacity);
     UpdateLockState();
 }

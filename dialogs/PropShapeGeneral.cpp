@@ -1,6 +1,7 @@
 #include "dialogs/PropShapeGeneral.h"
 
 #include "dialogs/PageEdit.h"
+#include "dialogs/PageRotation.h"
 #include "dialogs/PageSlider.h"
 #include "dialogs/PageUnits.h"
 #include "view/UnitType.h"
@@ -19,26 +20,6 @@ namespace {
 
 const QString sizeResetText = QStringLiteral(".15");
 constexpr double sizeResetValue = 0.15;
-constexpr int rotationTicks = 20;
-constexpr int rotationPageStep = 20;
-constexpr int fullTurn = 360;
-
-CPageEdit* MakeEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new CPageEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-// The slider shows a rotation outside its range at the same angle within it.
-int SliderAngle(std::int32_t rotation)
-{
-    if (rotation >= -CPropShapeGeneral::rotationSliderLimit &&
-        rotation <= CPropShapeGeneral::rotationSliderLimit)
-        return rotation;
-    const int turned = ((rotation % fullTurn) + fullTurn) % fullTurn;
-    return turned > CPropShapeGeneral::rotationSliderLimit ? turned - fullTurn : turned;
-}
 
 } // namespace
 
@@ -48,10 +29,10 @@ CPropShapeGeneral::CPropShapeGeneral(CModelessPropSheet* sheet)
     setObjectName(QStringLiteral("SizePosPage"));
     geometryGroup = new QGroupBox(this);
     geometryGroup->setObjectName(QStringLiteral("geometryGroup"));
-    leftEdit = MakeEdit("left", geometryGroup);
-    topEdit = MakeEdit("top", geometryGroup);
-    widthEdit = MakeEdit("width", geometryGroup);
-    heightEdit = MakeEdit("height", geometryGroup);
+    leftEdit = new CPageEdit("left", geometryGroup);
+    topEdit = new CPageEdit("top", geometryGroup);
+    widthEdit = new CPageEdit("width", geometryGroup);
+    heightEdit = new CPageEdit("height", geometryGroup);
     unitHint = new QLabel(geometryGroup);
     unitHint->setObjectName(QStringLiteral("unitHint"));
     unitHint->setWordWrap(true);
@@ -63,17 +44,10 @@ CPropShapeGeneral::CPropShapeGeneral(CModelessPropSheet* sheet)
     geometry->addRow(unitHint);
 
     auto* rotationGroup = new QGroupBox(QStringLiteral("Rotation"), this);
-    rotationEdit = MakeEdit("rotation", rotationGroup);
-    rotationSlider = new CPageSlider(CPageSlider::EndKeys::ownEnds, rotationGroup);
-    rotationSlider->setObjectName(QStringLiteral("rotationSlider"));
-    rotationSlider->setAccessibleName(QStringLiteral("Rotation"));
-    rotationSlider->setRange(-rotationSliderLimit, rotationSliderLimit);
-    rotationSlider->setTickInterval(rotationTicks);
-    rotationSlider->setSingleStep(1);
-    rotationSlider->setPageStep(rotationPageStep);
-    auto* rotation = new QFormLayout(rotationGroup);
-    rotation->addRow(QStringLiteral("Rotation (Degree): "), rotationEdit);
-    rotation->addRow(rotationSlider);
+    rotation = new CPageRotation(rotationGroup);
+    auto* rotationLayout = new QFormLayout(rotationGroup);
+    rotationLayout->addRow(QStringLiteral("Rotation (Degree): "), rotation->Edit());
+    rotationLayout->addRow(rotation->Slider());
 
     lockBox = new QCheckBox(QStringLiteral("Lock Shape"), this);
     lockBox->setObjectName(QStringLiteral("lock"));
@@ -93,13 +67,7 @@ CPropShapeGeneral::CPropShapeGeneral(CModelessPropSheet* sheet)
     OnUser(topEdit, &CPageEdit::left, [this] { OnPositionLeft(topEdit, values.top); });
     OnUser(widthEdit, &CPageEdit::left, [this] { OnSizeLeft(widthEdit, values.width); });
     OnUser(heightEdit, &CPageEdit::left, [this] { OnSizeLeft(heightEdit, values.height); });
-    OnUser(rotationEdit, &CPageEdit::left, [this] { OnRotationLeft(); });
-    // The edit follows the slider while it moves; letting go applies.
-    OnUser(rotationSlider, &QSlider::sliderMoved,
-           [this](int position) { rotationEdit->ShowText(QString::number(position)); });
-    OnUser(rotationSlider, &QAbstractSlider::actionTriggered,
-           [this] { rotationEdit->ShowText(QString::number(rotationSlider->sliderPosition())); });
-    OnUser(rotationSlider, &CPageSlider::committed, [this](int position) { OnRotationSlid(position); });
+    OnUser(rotation, &CPageRotation::committed, [this](int degrees) { OnRotationCommitted(degrees); });
     OnUser(lockBox, &QCheckBox::clicked, [this] {
         UpdateLockState();
         ApplyPage();
@@ -122,14 +90,8 @@ void CPropShapeGeneral::LoadControls()
     lockBox->setChecked(values.lock != 0);
     actualSize->setText(QString::fromLatin1(values.actualSize.c_str()));
     actualSize->setVisible(!values.actualSize.empty());
-    ShowRotation();
+    rotation->Show(values.rotationSlider);
     UpdateLockState();
-}
-
-void CPropShapeGeneral::ShowRotation()
-{
-    rotationSlider->setValue(SliderAngle(values.rotationSlider));
-    rotationEdit->ShowText(QString::number(values.rotationSlider));
 }
 
 void CPropShapeGeneral::SaveControls()
@@ -141,48 +103,25 @@ void CPropShapeGeneral::UpdateLockState()
 {
     const bool unlocked = lockBox->checkState() == Qt::Unchecked;
     for (QWidget* edit :
-         std::initializer_list<QWidget*>{leftEdit, topEdit, widthEdit, heightEdit, rotationEdit})
+         std::initializer_list<QWidget*>{leftEdit, topEdit, widthEdit, heightEdit, rotation->Edit()})
         edit->setEnabled(unlocked);
 }
 
 void CPropShapeGeneral::OnPositionLeft(CPageEdit* edit, std::int32_t& value)
 {
-    QString text = edit->text();
-    const double shown = PageUnits::TakePosition(text);
-    edit->ShowText(text);
-    value = PageUnits::PositionValue(shown);
+    value = edit->TakePosition();
     ApplyPage();
 }
 
 void CPropShapeGeneral::OnSizeLeft(CPageEdit* edit, std::int32_t& value)
 {
-    double shown = PageUnits::LeadingNumber(edit->text());
-    if (!PageUnits::IsSizeInRange(shown)) {
-        edit->ShowText(sizeResetText);
-        shown = sizeResetValue;
-    } else {
-        edit->ShowText(edit->text());
-    }
-    value = PageUnits::SizeValue(shown);
+    value = edit->TakeSize(sizeResetText, sizeResetValue);
     ApplyPage();
 }
 
-void CPropShapeGeneral::OnRotationLeft()
+void CPropShapeGeneral::OnRotationCommitted(int degrees)
 {
-    const QString text = PageUnits::FilterIntegerText(rotationEdit->text());
-    const long long typed = PageUnits::LeadingInteger(text);
-    const int rotation = PageUnits::ReduceRotation(typed);
-    rotationEdit->ShowText(rotation == typed ? text : QString::number(rotation));
-    values.rotationEdit = rotation;
-    values.rotationSlider = rotation;
-    rotationSlider->setValue(SliderAngle(rotation));
-    ApplyPage();
-}
-
-void CPropShapeGeneral::OnRotationSlid(int position)
-{
-    values.rotationSlider = position;
-    values.rotationEdit = position;
-    rotationEdit->ShowText(QString::number(position));
+    values.rotationSlider = degrees;
+    values.rotationEdit = degrees;
     ApplyPage();
 }

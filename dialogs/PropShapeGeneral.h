@@ -6,7 +6,7 @@
 #include <string>
 
 class CPageEdit;
-class CPageSlider;
+class CPageRotation;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -19,8 +19,6 @@ class CPropShapeGeneral : public CPropertyPage
     Q_OBJECT
 
 public:
-    static constexpr int rotationSliderLimit = 180;
-
     struct Values
     {
         std::int32_t left = 0;
@@ -46,9 +44,7 @@ private:
     void UpdateLockState();
     void OnPositionLeft(CPageEdit* edit, std::int32_t& value);
     void OnSizeLeft(CPageEdit* edit, std::int32_t& value);
-    void OnRotationLeft();
-    void OnRotationSlid(int position);
-    void ShowRotation();
+    void OnRotationCommitted(int degrees);
 
     QGroupBox* geometryGroup;
     QLabel* unitHint;
@@ -56,8 +52,7 @@ private:
     CPageEdit* topEdit;
     CPageEdit* widthEdit;
     CPageEdit* heightEdit;
-    CPageEdit* rotationEdit;
-    CPageSlider* rotationSlider;
+    CPageRotation* rotation;
     QCheckBox* lockBox;
     QLabel* actualSize;
     QPushButton* applyButton;

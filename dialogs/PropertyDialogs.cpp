@@ -1,7 +1,10 @@
 #include "dialogs/PropertyDialogs.h"
 
 #include "dialogs/ColorDialogChoice.h"
+#include "dialogs/EdgeEffectsDlg.h"
 #include "dialogs/ShadowDlg.h"
+#include "dialogs/SliderOneDlg.h"
+#include "dialogs/TextEntryDlg.h"
 #include "framework/ModalDialog.h"
 
 #include <QApplication>
@@ -10,6 +13,9 @@
 void InstallPropertyDialogs()
 {
     ModalDialog<ShadowSettings>::Install(&CShadowDlg::Run);
+    ModalDialog<SliderEffectSettings>::Install(&CSliderOneDlg::Run);
+    ModalDialog<EdgeEffectSettings>::Install(&CEdgeEffectsDlg::Run);
+    ModalDialog<SymbolEntry>::Install(&CTextEntryDlg::Run);
     ModalDialog<ColorDialogChoice>::Install([](ColorDialogChoice& choice) {
         const QColor chosen =
             QColorDialog::getColor(ColorRefToQColor(choice.color), QApplication::activeWindow());

@@ -8,6 +8,7 @@
 #include "view/ViewMessages.h"
 
 #include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -87,6 +88,18 @@ void CPropertyPage::ApplyPage(int wParam)
     } catch (...) {
         LogCaughtException("Applying a property page");
     }
+}
+
+void CPropertyPage::ShowChoice(QButtonGroup& group, int id)
+{
+    if (QAbstractButton* radio = group.button(id)) {
+        radio->setChecked(true);
+        return;
+    }
+    group.setExclusive(false);
+    for (QAbstractButton* each : group.buttons())
+        each->setChecked(false);
+    group.setExclusive(true);
 }
 
 QPushButton* CPropertyPage::MakeApplyButton()

@@ -7,6 +7,7 @@
 
 struct ShadowParams;
 class CModelessPropSheet;
+class QButtonGroup;
 class QCheckBox;
 class QHBoxLayout;
 class QPushButton;
@@ -74,6 +75,9 @@ protected:
                 handler();
         });
     }
+
+    // Checks the radio button of that id in the group, or none when no button has it.
+    static void ShowChoice(QButtonGroup& group, int id);
 
     // The "Apply" button at the foot of a page.
     QPushButton* MakeApplyButton();

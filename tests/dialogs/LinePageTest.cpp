@@ -53,36 +53,26 @@ TEST_F(LinePage, EachControlActionAppliesOnce)
         settings.applyToAll = 1;
         return true;
     });
-    struct Action
-    {
-        const char* name;
-        std::function<void()> act;
-        std::vector<std::string> sent;
-    };
-    const Action actions[] = {
-        {"width up", [this] { PressKey(Control<CStepSpinBox>("lineWidth"), Qt::Key_Up); }, {"apply 0"}},
-        {"vertical", [this] { Click(Control<QRadioButton>("direction1")); }, {"apply 0"}},
-        {"diagonal down", [this] { Click(Control<QRadioButton>("direction3")); }, {"apply 0"}},
-        {"dash style", [this] { PressKey(Control<QComboBox>("dashStyle"), Qt::Key_Down); }, {"apply 0"}},
-        {"show shadow", [this] { Click(Control<QCheckBox>("showShadow")); }, {"apply 0"}},
-        {"left", [this] { TypeAndLeave(Control<CPageEdit>("left"), "0.5"); }, {"apply 0"}},
-        {"bottom", [this] { TypeAndLeave(Control<CPageEdit>("bottom"), "1"); }, {"apply 0"}},
-        {"transparency",
-         [this] { PressKey(Control<CPageSlider>("transparency"), Qt::Key_PageUp); },
-         {"apply 0"}},
-        {"apply", [this] { Click(Control<QPushButton>("apply")); }, {"apply 0"}},
-        {"colour", [this] { PickColor(Control<CColorButton>("lineColor"), "Green"); }, {"apply 0"}},
-        {"shadow dialog",
-         [this] { Click(Control<QPushButton>("shadowSettings")); },
-         {"apply 0", "shadow to all"}},
-        {"lock", [this] { Click(Control<QCheckBox>("lock")); }, {"apply 0"}},
-    };
-    for (const Action& action : actions) {
-        SCOPED_TRACE(action.name);
-        view.messages.clear();
-        action.act();
-        EXPECT_EQ(view.messages, action.sent);
-    }
+    ExpectEachSends(
+        view,
+        {
+            {"width up", [this] { PressKey(Control<CStepSpinBox>("lineWidth"), Qt::Key_Up); }, {"apply 0"}},
+            {"vertical", [this] { Click(Control<QRadioButton>("direction1")); }, {"apply 0"}},
+            {"diagonal down", [this] { Click(Control<QRadioButton>("direction3")); }, {"apply 0"}},
+            {"dash style", [this] { PressKey(Control<QComboBox>("dashStyle"), Qt::Key_Down); }, {"apply 0"}},
+            {"show shadow", [this] { Click(Control<QCheckBox>("showShadow")); }, {"apply 0"}},
+            {"left", [this] { TypeAndLeave(Control<CPageEdit>("left"), "0.5"); }, {"apply 0"}},
+            {"bottom", [this] { TypeAndLeave(Control<CPageEdit>("bottom"), "1"); }, {"apply 0"}},
+            {"transparency",
+             [this] { PressKey(Control<CPageSlider>("transparency"), Qt::Key_PageUp); },
+             {"apply 0"}},
+            {"apply", [this] { Click(Control<QPushButton>("apply")); }, {"apply 0"}},
+            {"colour", [this] { PickColor(Control<CColorButton>("lineColor"), "Green"); }, {"apply 0"}},
+            {"shadow dialog",
+             [this] { Click(Control<QPushButton>("shadowSettings")); },
+             {"apply 0", "shadow to all"}},
+            {"lock", [this] { Click(Control<QCheckBox>("lock")); }, {"apply 0"}},
+        });
     EXPECT_EQ(line.penWidth, 2);
     EXPECT_EQ(line.lineDirection, 3);
     EXPECT_EQ(line.dashStyle, 1);

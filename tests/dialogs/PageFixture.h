@@ -5,6 +5,7 @@
 #include "dialogs/ModelessPropSheet.h"
 #include "dialogs/PageEdit.h"
 #include "dialogs/ShadowSettings.h"
+#include "elements/ImageEffectParams.h"
 #include "elements/ShadowParams.h"
 #include "framework/ModalDialog.h"
 #include "view/ActiveCardView.h"
@@ -48,8 +49,12 @@ public:
         if (onApply)
             onApply(refreshPictureAlpha);
     }
-    void OnImageEffect(int, const ImageEffectParams*) override { messages.push_back("effect"); }
-    void OnImageEditBackup(int) override { messages.push_back("backup"); }
+    void OnImageEffect(int effectId, const ImageEffectParams* params) override
+    {
+        messages.push_back("effect " + std::to_string(effectId));
+        effects.push_back(*params);
+    }
+    void OnImageEditBackup(int mode) override { messages.push_back("backup " + std::to_string(mode)); }
     void OnShadowToAll(const ShadowParams* params) override
     {
         messages.push_back("shadow to all");
@@ -66,11 +71,31 @@ public:
 
     std::vector<std::string> messages;
     std::vector<ShadowParams> shadowsToAll;
+    std::vector<ImageEffectParams> effects; // the record of each effect, in order
     std::function<void(int)> onApply;
 
 private:
     ActiveCardView::Lookup previous;
 };
+
+// A user's action on a page and what it must send the card view.
+struct PageAction
+{
+    const char* name;
+    std::function<void()> act;
+    std::vector<std::string> sent = {"apply 0"};
+};
+
+// Runs the actions in turn and checks what each one sends.
+inline void ExpectEachSends(RecordingView& view, const std::vector<PageAction>& actions)
+{
+    for (const PageAction& action : actions) {
+        SCOPED_TRACE(action.name);
+        view.messages.clear();
+        action.act();
+        EXPECT_EQ(view.messages, action.sent);
+    }
+}
 
 // Answers the shadow dialog: the test edits the record and says OK or Cancel.
 class ScriptedShadowDialog

@@ -148,7 +148,11 @@ TEST_F(SheetTest, TabbingThroughEveryControlAppliesNothing)
     const auto picture = Picture(400, 200);
     const CRectangle rectangle(Point(63, 71), Point(163, 129));
     const CLine line(Point(79, 61), Point(179, 61));
-    for (const CElement* element : std::initializer_list<const CElement*>{picture.get(), &rectangle, &line}) {
+    CText text(Point(67, 73), Point(167, 103));
+    text.text = "Two\r\nlines";
+    text.font.lfHeight = 14;
+    for (const CElement* element :
+         std::initializer_list<const CElement*>{picture.get(), &rectangle, &line, &text}) {
         Show(*sheet, element);
         for (int tab = 0; tab < sheet->Tabs()->count(); ++tab) {
             sheet->Tabs()->setCurrentIndex(tab);

@@ -1,3 +1,5 @@
+#include "tests/dialogs/SheetWithView.h"
+
 #include "dialogs/ColorButton.h"
 #include "dialogs/ModelessPropSheet.h"
 #include "dialogs/PageEdit.h"
@@ -10,7 +12,6 @@
 #include "elements/KvImage.h"
 #include "elements/Line.h"
 #include "elements/Rectangle.h"
-#include "tests/dialogs/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "view/PlaketsView.h"
 
@@ -19,78 +20,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-
-namespace {
-
-// The sheet beside a real card view of a real document, as the main frame puts them together.
-class SheetWithView : public ::testing::Test
-{
-protected:
-    SheetWithView()
-    {
-        UnitType = 0;
-        auto* layout = new QHBoxLayout(&window);
-        layout->addWidget(cardView);
-        layout->addWidget(sheet);
-        window.resize(900, 900);
-        previousLookup = ActiveCardView::Install([this] { return cardView; });
-        IPropertiesSheet::Install(sheet);
-    }
-    ~SheetWithView() override
-    {
-        ActiveCardView::Install(previousLookup);
-        IPropertiesSheet::Install(nullptr);
-    }
-
-    void SetUp() override { ShowActive(window); }
-
-    template <class T>
-    T* Add(std::unique_ptr<T> element, int side = 1)
-    {
-        T* added = element.get();
-        element->side = side;
-        document.elements.push_back(std::move(element));
-        return added;
-    }
-
-    // As a click on the element does: it alone is selected and its pages are shown.
-    void Select(CElement* element)
-    {
-        document.ClearSelection();
-        document.AddToSelection(element);
-        cardView->ShowElementProperties(element, false);
-    }
-
-    std::size_t UndoLevels() const
-    {
-        return std::size_t(std::count_if(document.undoLevels.begin(), document.undoLevels.end(),
-                                         [](const ElementList& level) { return !level.empty(); }));
-    }
-
-    template <class T>
-    T* Control(QWidget& page, const char* name)
-    {
-        sheet->Tabs()->setCurrentWidget(&page);
-        T* found = page.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    CPlaketsDoc document;
-    QWidget window;
-    CPlaketsView* cardView = new CPlaketsView(&document, &window);
-    CModelessPropSheet* sheet = new CModelessPropSheet(ElementType::Base, &window);
-    ActiveCardView::Lookup previousLookup;
-};
-
-std::unique_ptr<CKvImage> Picture(int width, int height)
-{
-    QImage pixels(width, height, QImage::Format_ARGB32);
-    pixels.fill(qRgba(0, 128, 255, 255));
-    return std::make_unique<CKvImage>(Point(60, 60), pixels, 10000, 10000, false);
-}
-
-} // namespace
 
 TEST_F(SheetWithView, EachChangeIsOneUndoLevelAndTabbingRecordsNone)
 {
@@ -139,7 +68,7 @@ TEST_F(SheetWithView, OnlyTheFirstSelectedElementChanges)
 
 TEST_F(SheetWithView, APictureKeepsItsProportionsByTheBoxChecked)
 {
-    CKvImage* picture = Add(Picture(400, 200));
+    CKvImage* picture = Add(SolidPicture(400, 200));
     Select(picture);
     Click(Control<QCheckBox>(sheet->StylePage(), "showShadow"));
     TypeAndLeave(Control<CPageEdit>(sheet->SizePosPage(), "width"), "1");
@@ -170,7 +99,7 @@ TEST_F(SheetWithView, APictureWithoutPixelsKeepsTheSizeTyped)
 
 TEST_F(SheetWithView, ReleasingTheSliderPutsTheOpacityIntoThePixelsTheApplyButtonDoesNot)
 {
-    CKvImage* picture = Add(Picture(4, 4));
+    CKvImage* picture = Add(SolidPicture(4, 4));
     Select(picture);
     CPageSlider* slider = Control<CPageSlider>(sheet->StylePage(), "transparency");
     DragSlider(slider, 100);

@@ -105,27 +105,18 @@ TEST_F(SizePosPage, AValueShownAndTypedAgainIsTheValueItCameFrom)
 
 TEST_F(SizePosPage, EachControlActionAppliesOnce)
 {
-    struct Action
-    {
-        const char* name;
-        std::function<void()> act;
-    };
-    const Action actions[] = {
-        {"left", [this] { TypeAndLeave(Edit("left"), "1"); }},
-        {"top", [this] { TypeAndLeave(Edit("top"), "1"); }},
-        {"width", [this] { TypeAndLeave(Edit("width"), "2"); }},
-        {"height", [this] { TypeAndLeave(Edit("height"), "2"); }},
-        {"rotation", [this] { TypeAndLeave(Edit("rotation"), "30"); }},
-        {"rotation slider", [this] { PressKey(Find<CPageSlider>(page(), "rotationSlider"), Qt::Key_Right); }},
-        {"apply", [this] { Click(Find<QPushButton>(page(), "apply")); }},
-        {"lock", [this] { Click(Find<QCheckBox>(page(), "lock")); }},
-    };
-    for (const Action& action : actions) {
-        SCOPED_TRACE(action.name);
-        view.messages.clear();
-        action.act();
-        EXPECT_EQ(view.messages, std::vector<std::string>{"apply 0"});
-    }
+    ExpectEachSends(view,
+                    {
+                        {"left", [this] { TypeAndLeave(Edit("left"), "1"); }},
+                        {"top", [this] { TypeAndLeave(Edit("top"), "1"); }},
+                        {"width", [this] { TypeAndLeave(Edit("width"), "2"); }},
+                        {"height", [this] { TypeAndLeave(Edit("height"), "2"); }},
+                        {"rotation", [this] { TypeAndLeave(Edit("rotation"), "30"); }},
+                        {"rotation slider",
+                         [this] { PressKey(Find<CPageSlider>(page(), "rotationSlider"), Qt::Key_Right); }},
+                        {"apply", [this] { Click(Find<QPushButton>(page(), "apply")); }},
+                        {"lock", [this] { Click(Find<QCheckBox>(page(), "lock")); }},
+                    });
     EXPECT_EQ(rectangle.GetRect(), Rect(150, 150, 350, 350));
     EXPECT_EQ(rectangle.rotation, 31);
     EXPECT_EQ(rectangle.locked, 1);

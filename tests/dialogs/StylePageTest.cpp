@@ -59,49 +59,43 @@ protected:
 
 TEST_F(StylePage, EachControlActionAppliesOnceExceptTheTwoCombos)
 {
-    struct Action
-    {
-        const char* name;
-        std::function<void()> act;
-        std::vector<std::string> sent;
-    };
     ScriptedShadowDialog dialog([](ShadowSettings& settings) {
         settings.params.shadowDx = 7;
         settings.applyToAll = settings.params.shadowDy == 3 ? 1 : 0;
         settings.params.shadowDy = 9;
         return true;
     });
-    const Action actions[] = {
-        {"border width up",
-         [this] { PressKey(Control<CStepSpinBox>("borderWidth"), Qt::Key_Up); },
-         {"apply 0"}},
-        {"border width down",
-         [this] { PressKey(Control<CStepSpinBox>("borderWidth"), Qt::Key_Down); },
-         {"apply 0"}},
-        {"show shadow", [this] { Click(Control<QCheckBox>("showShadow")); }, {"apply 0"}},
-        {"apply button", [this] { Click(Control<QPushButton>("apply")); }, {"apply 0"}},
-        {"transparency by keyboard",
-         [this] { PressKey(Control<CPageSlider>("transparency"), Qt::Key_Right); },
-         {"apply 1"}},
-        {"border colour", [this] { PickColor(Control<CColorButton>("borderColor"), "Red"); }, {"apply 0"}},
-        {"fill colour", [this] { PickColor(Control<CColorButton>("fillColor"), "Blue"); }, {"apply 0"}},
-        {"pattern colour",
-         [this] { PickColor(Control<CColorButton>("patternColor"), "White"); },
-         {"apply 0"}},
-        {"dash style", [this] { PressKey(Control<QComboBox>("dashStyle"), Qt::Key_Down); }, {}},
-        {"fill pattern", [this] { PressKey(Control<CGradientPatternCbo>("fillPattern"), Qt::Key_Down); }, {}},
-        {"no fill", [this] { Click(Control<QCheckBox>("noFill")); }, {"apply 0"}},
-        {"shadow dialog, for all objects",
-         [this] { Click(Control<QPushButton>("shadowSettings")); },
-         {"apply 0", "shadow to all"}},
-        {"shadow dialog", [this] { Click(Control<QPushButton>("shadowSettings")); }, {"apply 0"}},
-    };
-    for (const Action& action : actions) {
-        SCOPED_TRACE(action.name);
-        view.messages.clear();
-        action.act();
-        EXPECT_EQ(view.messages, action.sent);
-    }
+    ExpectEachSends(
+        view,
+        {
+            {"border width up",
+             [this] { PressKey(Control<CStepSpinBox>("borderWidth"), Qt::Key_Up); },
+             {"apply 0"}},
+            {"border width down",
+             [this] { PressKey(Control<CStepSpinBox>("borderWidth"), Qt::Key_Down); },
+             {"apply 0"}},
+            {"show shadow", [this] { Click(Control<QCheckBox>("showShadow")); }, {"apply 0"}},
+            {"apply button", [this] { Click(Control<QPushButton>("apply")); }, {"apply 0"}},
+            {"transparency by keyboard",
+             [this] { PressKey(Control<CPageSlider>("transparency"), Qt::Key_Right); },
+             {"apply 1"}},
+            {"border colour",
+             [this] { PickColor(Control<CColorButton>("borderColor"), "Red"); },
+             {"apply 0"}},
+            {"fill colour", [this] { PickColor(Control<CColorButton>("fillColor"), "Blue"); }, {"apply 0"}},
+            {"pattern colour",
+             [this] { PickColor(Control<CColorButton>("patternColor"), "White"); },
+             {"apply 0"}},
+            {"dash style", [this] { PressKey(Control<QComboBox>("dashStyle"), Qt::Key_Down); }, {}},
+            {"fill pattern",
+             [this] { PressKey(Control<CGradientPatternCbo>("fillPattern"), Qt::Key_Down); },
+             {}},
+            {"no fill", [this] { Click(Control<QCheckBox>("noFill")); }, {"apply 0"}},
+            {"shadow dialog, for all objects",
+             [this] { Click(Control<QPushButton>("shadowSettings")); },
+             {"apply 0", "shadow to all"}},
+            {"shadow dialog", [this] { Click(Control<QPushButton>("shadowSettings")); }, {"apply 0"}},
+        });
     // Every change reached the element; the combos' choices rode along with the later applies.
     EXPECT_EQ(rectangle.penWidth, 3);
     EXPECT_EQ(rectangle.lineColor, 0xFFFF0000);
