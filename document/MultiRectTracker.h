@@ -62,7 +62,9 @@ public:
     void DrawSelection(QPainter& painter, const ITrackerView& view) const;
     // The handles of the rectangle (client pixels) in red or black, without a border.
     void DrawLockedHandles(QPainter& painter, const DeviceRect& rect, bool red) const;
-    // The drag rectangles of a running gesture, inverting what lies below them.
+    // The drag rectangles of a running gesture (client pixels), and their drawing, which inverts
+    // what lies below them.
+    const std::vector<DeviceRect>& DragRects() const { return dragRects; }
     void DrawDragRects(QPainter& painter) const;
     static void DrawDragRect(QPainter& painter, const DeviceRect& rect);
 

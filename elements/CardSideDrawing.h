@@ -13,6 +13,7 @@ class QPainter;
 // neutral layout draws each at its own place), on a painter whose unit is the card unit; zoom,
 // scroll and print scale are the caller's transform. afterBackground, when given, runs after each
 // background picture of the list, of either side, so that what the caller keeps above the
-// backgrounds (the view's grid and frame) is drawn over them.
+// backgrounds (the view's grid and frame) is drawn over them. Elements that lie wholly outside
+// the painter's clip are skipped: drawing them would change no pixel.
 void DrawCardSide(QPainter& painter, const ElementList& elements, std::int32_t side,
                   const CardLayout& layout = {}, const std::function<void()>& afterBackground = {});

@@ -13,9 +13,9 @@ namespace {
 
 constexpr double radiansPerDegree = 0.017453292522222223;
 
-// A turn by the angle about the centre, counter-clockwise as seen on a surface whose y axis
-// points down.
-QTransform TurnAbout(const QPointF& centre, double degrees)
+} // namespace
+
+QTransform DrawingPipeline::TurnAbout(const QPointF& centre, double degrees)
 {
     const double angle = degrees * radiansPerDegree;
     const double cosine = std::cos(angle);
@@ -24,8 +24,6 @@ QTransform TurnAbout(const QPointF& centre, double degrees)
     const double dy = centre.y() - (centre.y() * cosine - centre.x() * sine);
     return QTransform(cosine, -sine, sine, cosine, dx, dy);
 }
-
-} // namespace
 
 DrawingPipeline::DrawingPipeline(CElement& element, QPainter& painter, const CardLayout& layout)
     : DrawingPipeline(element, painter, layout, double(element.rotation))

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 #include <cstdint>
 
@@ -29,6 +30,10 @@ public:
 
     DrawingPipeline(const DrawingPipeline&) = delete;
     DrawingPipeline& operator=(const DrawingPipeline&) = delete;
+
+    // The turn it gives the painter: by the angle about the centre, counter-clockwise as seen on
+    // a surface whose y axis points down.
+    static QTransform TurnAbout(const QPointF& centre, double degrees);
 
     QPainter& Painter() const { return painter; }
     // The element's rectangle moved into the cell: x0, y0, W, H in card units.

@@ -8,6 +8,7 @@
 #include "framework/MessageBox.h"
 #include "framework/ModalDialog.h"
 #include "view/ExportMessages.h"
+#include "view/PageTrackerView.h"
 #include "view/PaperStockLayout.h"
 #include "view/PlaketsView.h"
 #include "view/PrintOptions.h"
@@ -231,19 +232,39 @@ void CCardPrinting::DrawSheet(QPainter& painter, int page, const QPointF& printa
         DrawCellFrame(painter, cell);
 
     for (const Cell& cell : cells)
-        DrawCardSide(painter, document.elements, side,
-                     CardLayout{cell.column, cell.row, view.printLeftMargin, view.printTopMargin, view.rowGap,
-                                view.columnGap, document.cardWidth, document.cardHeight});
-    // The selection tracker's handles belong here, over the cards: none while printing (the
-    // selection was emptied), the selected elements' handles in the print preview.
+        DrawCardSide(painter, document.elements, side, LayoutOf(cell));
+    DrawSelection(painter, side, cells);
+}
+
+CardLayout CCardPrinting::LayoutOf(const Cell& cell) const
+{
+    const CPlaketsDoc& document = *view.GetDocument();
+    return CardLayout{cell.column, cell.row,       view.printLeftMargin, view.printTopMargin,
+                      view.rowGap, view.columnGap, document.cardWidth,   document.cardHeight};
+}
+
+void CCardPrinting::DrawSelection(QPainter& painter, int side, const std::vector<Cell>& cells) const
+{
+    // None while printing (the selection was emptied); in the print preview the handles of the
+    // selected elements that the page shows, over every card, in the page's pixels.
+    CPlaketsDoc& document = *view.GetDocument();
+    CMultiRectTracker shown = document.tracker;
+    if (view.backSideUsed)
+        std::erase_if(shown.selected, [side](const CElement* element) { return element->side != side; });
+    if (shown.selected.empty())
+        return;
+    const QTransform toDevice = painter.combinedTransform();
+    painter.save();
+    painter.resetTransform();
+    for (const Cell& cell : cells)
+        shown.DrawSelection(painter, CPageTrackerView(document, toDevice, CellOffset(LayoutOf(cell))));
+    painter.restore();
 }
 
 void CCardPrinting::DrawCellFrame(QPainter& painter, const Cell& cell) const
 {
     const CPlaketsDoc& document = *view.GetDocument();
-    const QPointF offset =
-        CellOffset(CardLayout{cell.column, cell.row, view.printLeftMargin, view.printTopMargin, view.rowGap,
-                              view.columnGap, document.cardWidth, document.cardHeight});
+    const QPointF offset = CellOffset(LayoutOf(cell));
     const double x = offset.x() + CardOrigin.x;
     const double y = offset.y() + CardOrigin.y;
     const double right = x + document.cardWidth;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/CardLayout.h"
 #include "framework/CommandTarget.h"
 
 #include <QPointF>
@@ -56,7 +57,10 @@ public:
 
 private:
     void DrawSheet(QPainter& painter, int page, const QPointF& printableOffset);
+    CardLayout LayoutOf(const Cell& cell) const;
     void DrawCellFrame(QPainter& painter, const Cell& cell) const;
+    // The selection's handles over the cards of the page that shows the side.
+    void DrawSelection(QPainter& painter, int side, const std::vector<Cell>& cells) const;
     // The paper becomes the layout's sheet, turned for a sheet wider than high.
     void PrepareSheet(QPrinter& printer) const;
     // Prints the pages the print dialog chose, with progress in the status bar.

@@ -4,6 +4,7 @@
 #include "document/PropertiesSheet.h"
 #include "elements/CardOrigin.h"
 #include "elements/CardSideDrawing.h"
+#include "elements/DrawnBounds.h"
 #include "elements/ElementType.h"
 #include "elements/ImageEffectId.h"
 #include "elements/ImageEffectParams.h"
@@ -17,6 +18,7 @@
 #include "view/CardExport.h"
 #include "view/CardMouseEditing.h"
 #include "view/CardPrinting.h"
+#include "view/CardViewPainting.h"
 #include "view/EditHistoryCommands.h"
 #include "view/ElementCommands.h"
 #include "view/Ruler.h"
@@ -28,6 +30,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -112,6 +115,7 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     horizontalScrollBar()->setSingleStep(Truncate(scrollLine * pixelsPerScrollUnit));
     verticalScrollBar()->setSingleStep(Truncate(scrollLine * pixelsPerScrollUnit));
     LoadViewSettings();
+    painting = std::make_unique<CCardViewPainting>(*this);
     editing = std::make_unique<CCardMouseEditing>(*this);
     AddCommandPart(std::make_unique<CEditHistoryCommands>(*this));
     document->AddView(this);
@@ -231,21 +235,8 @@ DeviceRect CPlaketsView::LogicalToDeviceRect(const Rect& rect) const
 
 void CPlaketsView::OnDraw(QPainter& painter)
 {
-    if (!document->tracker.IsTracking()) {
-        dragBackdrop = QImage();
-        DrawCard(painter);
-        return;
-    }
-    // Only the drag rectangles change while a move or resize runs: the card below them is drawn
-    // once for the whole gesture.
-    const QSize size(painter.device()->width(), painter.device()->height());
-    if (dragBackdrop.size() != size) {
-        dragBackdrop = QImage(size, QImage::Format_RGB32);
-        QPainter backdrop(&dragBackdrop);
-        DrawCard(backdrop);
-    }
-    painter.drawImage(0, 0, dragBackdrop);
-    document->tracker.DrawDragRects(painter);
+    painting->Paint(painter, QRegion(QRect(QPoint(0, 0), viewport()->size())));
+    UpdateStatusPanes(zoom);
 }
 
 void CPlaketsView::DrawCard(QPainter& painter)
@@ -269,18 +260,10 @@ void CPlaketsView::DrawCard(QPainter& painter)
 
         DrawCardFrame(painter);
         DrawElements(painter);
-        document->tracker.DrawSelection(painter, *this);
-        if (drawnElement) {
-            painter.save();
-            painter.setTransform(CardTransform());
-            drawnElement->Draw(painter);
-            painter.restore();
-        }
     } catch (...) {
         // A failed paint leaves what was drawn; the next paint starts afresh.
         LogCaughtException("Painting the card view");
     }
-    UpdateStatusPanes(zoom);
 }
 
 QTransform CPlaketsView::CardTransform() const
@@ -308,19 +291,32 @@ void CPlaketsView::InvalidateElement(const CElement* element)
 {
     const DeviceRect area = LogicalToDeviceRect(element->GetRect());
     // Widened for the outline, the handles and the shadow around the element.
-    viewport()->update(
-        QRect(QPoint(area.left - 4 - 7, area.top - 5 - 7), QPoint(area.right + 5 + 7, area.bottom + 4 + 7)));
+    QRect place(QPoint(area.left - 4 - 7, area.top - 5 - 7), QPoint(area.right + 5 + 7, area.bottom + 4 + 7));
+    // An outline, a shadow or a turn may reach farther.
+    const QRect shown(QPoint(0, 0), viewport()->size());
+    if (const std::optional<QRectF> bounds = DrawnBounds(*element)) {
+        const QRectF pixels = CardTransform().mapRect(*bounds) & QRectF(shown.adjusted(-8, -8, 8, 8));
+        place |= pixels.toAlignedRect().adjusted(-2, -2, 2, 2);
+    } else {
+        place = shown;
+    }
+    viewport()->update(place);
+}
+
+DeviceRect CPlaketsView::CardFramePixels() const
+{
+    const Mapping m = CurrentMapping();
+    const std::int32_t percent = Truncate(zoom * 100.0);
+    return DeviceRect(MulDiv(CardOrigin.x, percent, 100) + m.originX,
+                      MulDiv(CardOrigin.y, percent, 100) + m.originY,
+                      MulDiv(document->cardWidth + CardOrigin.x, percent, 100) + m.originX,
+                      MulDiv(document->cardHeight + CardOrigin.y, percent, 100) + m.originY);
 }
 
 void CPlaketsView::DrawCardFrame(QPainter& painter)
 {
     // Pixel units, so the pens stay one pixel wide at every zoom.
-    const Mapping m = CurrentMapping();
-    const std::int32_t percent = Truncate(zoom * 100.0);
-    const int left = MulDiv(CardOrigin.x, percent, 100) + m.originX;
-    const int top = MulDiv(CardOrigin.y, percent, 100) + m.originY;
-    const int right = MulDiv(document->cardWidth + CardOrigin.x, percent, 100) + m.originX;
-    const int bottom = MulDiv(document->cardHeight + CardOrigin.y, percent, 100) + m.originY;
+    const auto [left, top, right, bottom] = CardFramePixels();
     const int inset = Truncate(zoom * 15.0);
 
     painter.save();
@@ -363,21 +359,25 @@ QImage CPlaketsView::RenderViewport()
     return image;
 }
 
-void CPlaketsView::paintEvent(QPaintEvent*)
+void CPlaketsView::paintEvent(QPaintEvent* event)
 {
-    // The whole client area is drawn off-screen and copied in one piece, so nothing flickers.
-    const QImage image = RenderViewport();
-    QPainter painter(viewport());
-    painter.drawImage(0, 0, image);
+    // Drawn off-screen and copied, so nothing flickers; the card below the handles is kept
+    // between paints.
+    {
+        QPainter painter(viewport());
+        painting->Paint(painter, event->region());
+    }
+    // The status bar repaints at once: not while this paint is under way.
+    UpdateStatusPanes(zoom);
 }
 
 void CPlaketsView::UpdateStatusPanes(float zoomShown)
 {
     SetStatusText(zoomPane, QStringLiteral("Zoom:%1%").arg(Truncate(zoomShown * 100.0)));
     const double divisor = DisplayUnit::Divisor();
-    // The fine size in whole hundredths of an inch first, as the card file keeps it.
-    const double width = (document->cardWidthFine / 1000) / divisor;
-    const double height = (document->cardHeightFine / 1000) / divisor;
+    // The fine size is kept in hundred-thousandths of an inch: all three decimals count.
+    const double width = document->cardWidthFine / 1000.0 / divisor;
+    const double height = document->cardHeightFine / 1000.0 / divisor;
     SetStatusText(cardSizePane, QString::fromStdString("Card Size: " + FormatDouble(width, 3) + " x " +
                                                        FormatDouble(height, 3) + DisplayUnit::Word()));
 }
@@ -442,11 +442,20 @@ float NextZoom(float zoom, bool up)
 void CPlaketsView::OnZoomIn()
 {
     SetZoom(std::min(NextZoom(zoom, true), maximumZoom));
+    ShowBothScrollBars();
 }
 
 void CPlaketsView::OnZoomOut()
 {
     SetZoom(std::max(NextZoom(zoom, false), minimumZoom));
+    ShowBothScrollBars();
+}
+
+void CPlaketsView::ShowBothScrollBars()
+{
+    // A zoom step shows both bars even where the card fits; they stay shown from then on.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void CPlaketsView::FitScrollSizesToZoom()
@@ -589,7 +598,7 @@ void CPlaketsView::ReleaseCapture()
 
 void CPlaketsView::UpdateDragRects()
 {
-    viewport()->update();
+    painting->SyncOverlay();
 }
 
 void CPlaketsView::SetTrackerCursor(Qt::CursorShape shape)
@@ -713,9 +722,9 @@ void CPlaketsView::AddCommandPart(std::unique_ptr<CommandTarget> part)
 
 void CPlaketsView::OnUpdate(CDocumentObserver*, const CObject*)
 {
-    dragBackdrop = QImage();
+    // Whatever the hint, the view finds what changed by comparing the card with what it shows.
     editing->OnElementsChanged();
-    viewport()->update();
+    painting->Sync();
 }
 
 void CPlaketsView::OnEndLabelEdit(const std::string& text)

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CCardMouseEditing;
+class CCardViewPainting;
 class CElement;
 class CPlaketsDoc;
 class IRuler;
@@ -101,12 +102,21 @@ public:
     void ShowMousePosOnRulers(const DevicePoint& pixel, bool final) const;
     CCardMouseEditing& Editing() const { return *editing; }
 
-    // Paints desk, card, frame and elements of the side shown into a target of the viewport's
-    // size, as the screen shows it.
+    // Paints the viewport into a target of its size, as the screen shows it: desk, card, frame and
+    // the elements of the side shown, the selection handles, the element being drawn and the drag
+    // rectangles. The card below the handles is kept between paints and drawn again only where it
+    // changed (see CCardViewPainting).
     void OnDraw(QPainter& painter);
     QImage RenderViewport();
-    // Asks for a repaint of the element's place.
+    // Asks for a repaint of the element's place, with its outline, shadow and handles.
     void InvalidateElement(const CElement* element);
+    // Desk, card shadow, card, frame and the side's elements, in viewport pixels; what the painter
+    // clips away is not drawn.
+    void DrawCard(QPainter& painter);
+    // Card units to viewport pixels, as the elements draw.
+    QTransform CardTransform() const;
+    // The card's outline in viewport pixels, both edges drawn.
+    DeviceRect CardFramePixels() const;
 
     void SetZoom(float newZoom);
     void OnZoomIn();
@@ -219,15 +229,12 @@ private:
         std::int32_t originX, originY;     // minus the scroll position
     };
     Mapping CurrentMapping() const;
-    // Card units to viewport pixels, as the elements draw.
-    QTransform CardTransform() const;
-    // Desk, card, frame, the side's elements, the selection handles and an element being drawn.
-    void DrawCard(QPainter& painter);
     void DrawElements(QPainter& painter);
     void DrawCardFrame(QPainter& painter);
     void DrawGrid(QPainter& painter, int left, int top, int right, int bottom);
     void FitScrollSizesToZoom();
     void SetScrollSizes(int totalWidth, int totalHeight);
+    void ShowBothScrollBars();
     void UpdateScrollBars();
     void TellRulers(bool horizontal, bool vertical);
 
@@ -238,5 +245,5 @@ private:
     std::vector<std::unique_ptr<CommandTarget>> commandParts;
     std::unique_ptr<CCardMouseEditing> editing;
     bool mouseCaptured = false;
-    QImage dragBackdrop; // the card under the drag rectangles of a running gesture
+    std::unique_ptr<CCardViewPainting> painting;
 };

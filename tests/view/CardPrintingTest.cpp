@@ -197,6 +197,36 @@ TEST_F(Printing, TheFirstSheetStartsAtTheStartCellAndLaterOnesAtTheFirst)
     EXPECT_EQ(printing->LastPage(), 2);
 }
 
+TEST_F(Printing, ThePreviewShowsTheSelectionsHandlesOverEveryCard)
+{
+    constexpr QRgb black = 0xFF000000;
+    constexpr QRgb red = 0xFFFF0000;
+    MakeTwoSided();
+    view->sideToPrint = -1;
+    CElement& front = *document.elements.front();
+    CElement& locked = AddElement(1, frontElementColour);
+    locked.MoveTo(60, 60, 100, 90);
+    locked.locked = 1;
+    // The element lies 100 units right of and 50 below its card's corner; at 100 dots per inch
+    // its top-left handle covers the 5 pixels up and left of its own corner.
+    const auto handleAt = [](QPoint corner, QPoint element) { return corner + element - QPoint(3, 3); };
+
+    const QImage unselected = Page(1);
+    document.AddToSelection(&front);
+    document.AddToSelection(&locked);
+    const QImage selected = Page(1);
+    for (const auto& [row, column] : allCells) {
+        const QPoint corner = CardCorner(row, column);
+        EXPECT_EQ(unselected.pixel(handleAt(corner, {100, 50})), Rgb(frontColour)) << row << ", " << column;
+        EXPECT_EQ(selected.pixel(handleAt(corner, {100, 50})), black) << row << ", " << column;
+        // The bottom-right handle, and a locked element's red ones.
+        EXPECT_EQ(selected.pixel(handleAt(corner, {200 + 6, 150 + 6})), black) << row << ", " << column;
+        EXPECT_EQ(selected.pixel(handleAt(corner, {10, 10})), red) << row << ", " << column;
+    }
+    // The back's pages show no handles of front elements.
+    EXPECT_EQ(Page(2).pixel(handleAt(CardCorner(1, 1), {100, 50})), Rgb(backColour));
+}
+
 TEST_F(Printing, BothSidesPrintBacksOnEvenPagesAtTheCellsOfTheirFronts)
 {
     MakeTwoSided();

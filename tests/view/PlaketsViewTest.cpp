@@ -280,6 +280,53 @@ TEST_F(CardView, WritesTheStatusTexts)
     UnitType = 0;
 }
 
+TEST_F(CardView, TheCardSizeShowsItsFineSizeToThreeDecimals)
+{
+    struct Case
+    {
+        std::int32_t fineWidth, fineHeight;
+        std::uint8_t unit;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {350123, 200000, 0, "Card Size: 3.501 x 2.000 inch"},
+        {350000, 200999, 0, "Card Size: 3.500 x 2.010 inch"},
+        {254000, 100000, 1, "Card Size: 6.452 x 2.540 cm"},
+    };
+    for (const Case& c : cases) {
+        document.cardWidthFine = c.fineWidth;
+        document.cardHeightFine = c.fineHeight;
+        UnitType = c.unit;
+        view->UpdateStatusPanes(1.0f);
+        EXPECT_EQ(panes->PaneText(CPlaketsView::cardSizePane), QString::fromLatin1(c.shown));
+    }
+    UnitType = 0;
+}
+
+TEST_F(CardView, AZoomStepShowsBothScrollBars)
+{
+    // At 25 % the card fits the window, so no bar is needed, yet both steps show both bars, which
+    // then stay.
+    const std::pair<int, float> steps[] = {{251, 0.25f}, {250, 0.5f}};
+    for (const auto& [step, zoomed] : steps) {
+        CPlaketsView stepped(&document);
+        stepped.resize(640, 480);
+        stepped.show();
+        const auto shown = [&stepped] {
+            QCoreApplication::processEvents();
+            return std::pair(stepped.horizontalScrollBar()->isVisible(),
+                             stepped.verticalScrollBar()->isVisible());
+        };
+        ASSERT_TRUE(stepped.OnCommand(228));
+        EXPECT_EQ(shown(), std::pair(false, false)) << step;
+        ASSERT_TRUE(stepped.OnCommand(step));
+        EXPECT_FLOAT_EQ(stepped.zoom, zoomed);
+        EXPECT_EQ(shown(), std::pair(true, true)) << "after step " << step;
+        ASSERT_TRUE(stepped.OnCommand(228));
+        EXPECT_EQ(shown(), std::pair(true, true)) << "after a fixed zoom that followed " << step;
+    }
+}
+
 TEST_F(CardView, DrawsTheGridAtItsSize)
 {
     const QRgb grid = Rgb(0xE6, 0xE6, 0xE6);

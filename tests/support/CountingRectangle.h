@@ -1,0 +1,16 @@
+#pragma once
+
+#include "elements/Rectangle.h"
+
+// A rectangle that counts its drawings, to show which elements a paint drew.
+class CountingRectangle : public CRectangle
+{
+public:
+    using CRectangle::CRectangle;
+    void DrawInCell(QPainter& painter, const CardLayout& layout) override
+    {
+        ++drawings;
+        CRectangle::DrawInCell(painter, layout);
+    }
+    int drawings = 0;
+};
