@@ -90,13 +90,17 @@ CPropLine::CPropLine(CModelessPropSheet* sheet)
     layout->addStretch(1);
 
     OnUser(widthSpin, &CStepSpinBox::stepped, [this](int delta) { OnWidthStep(delta); });
-    OnUser(directions, &QButtonGroup::idClicked, [this] { ApplyPage(); });
+    // Toggled rather than clicked: a screen reader's press toggles a radio button or a check box.
+    OnUser(directions, &QButtonGroup::idToggled, [this](int, bool checked) {
+        if (checked)
+            ApplyPage();
+    });
     OnUser(dashStyle, &QComboBox::activated, [this](int index) {
         if (index != values.dashStyle)
             ApplyPage();
     });
-    OnUser(showShadowBox, &QCheckBox::clicked, [this] { ApplyPage(); });
-    OnUser(lockBox, &QCheckBox::clicked, [this] {
+    OnUser(showShadowBox, &QCheckBox::toggled, [this] { ApplyPage(); });
+    OnUser(lockBox, &QCheckBox::toggled, [this] {
         UpdateLockState();
         ApplyPage();
     });

@@ -85,8 +85,9 @@ CPropShape::CPropShape(CModelessPropSheet* sheet)
     layout->addStretch(1);
 
     OnUser(borderWidth, &CStepSpinBox::stepped, [this](int delta) { OnBorderWidthStep(delta); });
-    OnUser(noFillBox, &QCheckBox::clicked, [this] { OnFillOrShadowBoxClicked(); });
-    OnUser(showShadowBox, &QCheckBox::clicked, [this] { OnFillOrShadowBoxClicked(); });
+    // Toggled rather than clicked: a screen reader's press toggles a check box.
+    OnUser(noFillBox, &QCheckBox::toggled, [this] { OnFillOrShadowBoxToggled(); });
+    OnUser(showShadowBox, &QCheckBox::toggled, [this] { OnFillOrShadowBoxToggled(); });
     OnUser(applyButton, &QPushButton::clicked, [this] {
         values.opacity = transparency->Opacity();
         ApplyPage(0);
@@ -185,7 +186,7 @@ void CPropShape::OnBorderWidthStep(int delta)
     ApplyPage(0);
 }
 
-void CPropShape::OnFillOrShadowBoxClicked()
+void CPropShape::OnFillOrShadowBoxToggled()
 {
     switch (CurrentMode()) {
     case Mode::picture:

@@ -72,7 +72,7 @@ private:
     void UpdateFillControls();
     void DisableFillControls();
     void OnBorderWidthStep(int delta);
-    void OnFillOrShadowBoxClicked();
+    void OnFillOrShadowBoxToggled();
 
     CColorButton* borderColor;
     CStepSpinBox* borderWidth;

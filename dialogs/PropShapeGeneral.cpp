@@ -68,7 +68,7 @@ CPropShapeGeneral::CPropShapeGeneral(CModelessPropSheet* sheet)
     OnUser(widthEdit, &CPageEdit::left, [this] { OnSizeLeft(widthEdit, values.width); });
     OnUser(heightEdit, &CPageEdit::left, [this] { OnSizeLeft(heightEdit, values.height); });
     OnUser(rotation, &CPageRotation::committed, [this](int degrees) { OnRotationCommitted(degrees); });
-    OnUser(lockBox, &QCheckBox::clicked, [this] {
+    OnUser(lockBox, &QCheckBox::toggled, [this] {
         UpdateLockState();
         ApplyPage();
     });

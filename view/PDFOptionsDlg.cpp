@@ -142,7 +142,6 @@ CPDFOptionsDlg::CPDFOptionsDlg(const ExportOptions& options, QWidget* parent)
     layout->addWidget(buttons);
 
     connect(browseButton, &QPushButton::clicked, this, &CPDFOptionsDlg::OnBrowse);
-    connect(bothSidesRadio, &QRadioButton::clicked, this, &CPDFOptionsDlg::OnExportBothSides);
     connect(changeButton, &QPushButton::clicked, this, &CPDFOptionsDlg::OnChangeLayout);
     connect(modeCombo, &QComboBox::currentIndexChanged, this, &CPDFOptionsDlg::OnSelchangeExportMode);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPDFOptionsDlg::OnOK);
@@ -151,6 +150,12 @@ CPDFOptionsDlg::CPDFOptionsDlg(const ExportOptions& options, QWidget* parent)
     connect(dpiHelp, &CLabel::notified, this, &CPDFOptionsDlg::OnNotify);
 
     OnInitDialog();
+    // Toggled rather than clicked, so a screen reader's press warns as a click does; connected
+    // after the dialog shows its first choice.
+    connect(bothSidesRadio, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            OnExportBothSides();
+    });
 }
 
 bool CPDFOptionsDlg::RunModal(ExportOptions& options)

@@ -84,6 +84,21 @@ TEST_F(LinePage, EachControlActionAppliesOnce)
     EXPECT_EQ(line.locked, 1);
 }
 
+// A screen reader toggles a box or a radio button without a click; the page applies as for one.
+TEST_F(LinePage, AScreenReadersPressAppliesAsAClickDoes)
+{
+    ExpectEachSends(
+        view, {
+                  {"diagonal up", [this] { Control<QRadioButton>("direction2")->toggle(); }, {"apply 0"}},
+                  {"show shadow", [this] { Control<QCheckBox>("showShadow")->toggle(); }, {"apply 0"}},
+                  {"lock", [this] { Control<QCheckBox>("lock")->toggle(); }, {"apply 0"}},
+              });
+    EXPECT_EQ(line.lineDirection, 2);
+    EXPECT_EQ(line.shadowOn, 1);
+    EXPECT_EQ(line.locked, 1);
+    EXPECT_FALSE(Control<CPageEdit>("left")->isEnabled());
+}
+
 TEST_F(LinePage, ADashedLineStaysDashedWhenAnotherControlApplies)
 {
     CLine dashed(Point(60, 60), Point(160, 60));

@@ -123,6 +123,15 @@ TEST_F(SizePosPage, EachControlActionAppliesOnce)
     EXPECT_EQ(Edit("rotation")->text(), QStringLiteral("31"));
 }
 
+// A screen reader toggles the box without a click; the page applies and locks as for one.
+TEST_F(SizePosPage, AScreenReadersPressOnLockAppliesAsAClickDoes)
+{
+    Find<QCheckBox>(page(), "lock")->toggle();
+    EXPECT_EQ(view.Applies(), 1);
+    EXPECT_EQ(rectangle.locked, 1);
+    EXPECT_FALSE(Edit("left")->isEnabled());
+}
+
 TEST_F(SizePosPage, RotationSliderHomeAndEndGoToItsEnds)
 {
     CPageSlider* slider = Find<CPageSlider>(page(), "rotationSlider");

@@ -112,6 +112,18 @@ TEST_F(StylePage, EachControlActionAppliesOnceExceptTheTwoCombos)
     EXPECT_EQ(view.shadowsToAll[0].shadowDy, 9);
 }
 
+// A screen reader toggles a box without a click; the page applies as for one.
+TEST_F(StylePage, AScreenReadersPressAppliesAsAClickDoes)
+{
+    ExpectEachSends(view,
+                    {
+                        {"show shadow", [this] { Control<QCheckBox>("showShadow")->toggle(); }, {"apply 0"}},
+                        {"no fill", [this] { Control<QCheckBox>("noFill")->toggle(); }, {"apply 0"}},
+                    });
+    EXPECT_EQ(rectangle.shadowOn, 1);
+    EXPECT_EQ(rectangle.noFill, 1);
+}
+
 TEST_F(StylePage, ACancelledShadowDialogChangesNothing)
 {
     ScriptedShadowDialog dialog([](ShadowSettings& settings) {

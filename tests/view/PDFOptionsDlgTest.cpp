@@ -199,6 +199,15 @@ TEST_F(ExportOptionsDialog, BothSidesAreForAPdfOnly)
     EXPECT_EQ(messages.Texts().size(), 1u);
 }
 
+// A screen reader toggles the radio button without a click; the warning comes as for one.
+TEST_F(ExportOptionsDialog, AScreenReadersPressOnBothSidesWarnsAsAClickDoes)
+{
+    CPDFOptionsDlg picture(Given("png"));
+    BothSides(picture)->toggle();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{bothSidesRefused});
+    EXPECT_TRUE(CurrentSide(picture)->isChecked());
+}
+
 TEST_F(ExportOptionsDialog, OneCardNeedsNoLayout)
 {
     CPDFOptionsDlg dialog(Given("pdf"));
