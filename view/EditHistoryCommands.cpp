@@ -2,6 +2,7 @@
 
 #include "document/PlaketsDoc.h"
 #include "framework/CommandIds.h"
+#include "view/PlaketsView.h"
 
 using namespace CommandId;
 
@@ -19,6 +20,8 @@ bool CEditHistoryCommands::Run(int id)
     if (id == EditUndo ? !document.CanUndo() : !document.CanRedo())
         return true;
     id == EditUndo ? document.Undo() : document.Redo();
+    // The selection went with the old list: a page left showing would edit nothing.
+    View().ShowElementProperties(nullptr, false);
     CardChanged();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "framework/CmdUI.h"
 #include "framework/CommandIds.h"
 #include "tests/view/CardViewFixture.h"
+#include "tests/view/RecordingPropertiesSheet.h"
 
 namespace {
 
@@ -51,4 +52,20 @@ TEST_F(EditHistoryCommands, UndoAndRedoAreEnabledWhileTheirLevelHoldsElements)
     ASSERT_EQ(2u, document.elements.size());
     EXPECT_EQ(ElementType::Circle, document.elements.back()->typeCode);
     EXPECT_FALSE(Enabled(*view, CommandId::EditRedo));
+}
+
+TEST_F(EditHistoryCommands, UndoAndRedoLeaveTheSheetShowingNoElement)
+{
+    document.currentTool = ElementType::Rectangle;
+    Click(QPoint(100, 100));
+    document.currentTool = ElementType::Circle;
+    Click(QPoint(200, 100));
+    for (int command : {CommandId::EditUndo, CommandId::EditRedo}) {
+        RecordingPropertiesSheet sheet;
+        Click(QPoint(110, 110)); // selects the rectangle, whose pages the sheet shows
+        ASSERT_EQ(document.selection.size(), 1u);
+        sheet.calls.clear();
+        EXPECT_TRUE(view->OnCommand(command));
+        EXPECT_EQ(sheet.calls, std::vector<std::string>{"ShowPagesFor 99"}) << command;
+    }
 }
