@@ -5,6 +5,9 @@
 #include <boost/program_options/value_semantic.hpp>
 
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
 
 namespace NsLexaSDK {
 
@@ -24,9 +27,21 @@ CSpellerConfig::CSpellerConfig(const char* path)
         "USERDICTIONARY", po::value<std::string>()->default_value("YES"))(
         "LDB", po::value<std::string>()->default_value("./LDB"))("SUGGEST",
                                                                  po::value<int>()->default_value(50));
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::istringstream source(text);
     po::variables_map parsed;
-    po::store(po::parse_config_file(in, options, false), parsed);
-    po::notify(parsed);
+    try {
+        po::store(po::parse_config_file(source, options, false), parsed);
+        po::notify(parsed);
+    } catch (const po::error_with_option_name& error) {
+        // Boost's message puts the file's own text in for placeholders such as "%value%" and
+        // never ends when that text holds a placeholder again; such a file gets a plain message.
+        if (text.find('%') == std::string::npos)
+            throw;
+        const std::string option = error.get_option_name();
+        throw std::runtime_error("the configuration file holds an invalid line" +
+                                 (option.empty() ? std::string() : " at option '" + option + "'"));
+    }
     values = std::move(parsed);
 }
 

@@ -196,6 +196,20 @@ TEST(SpellerConfigTest, OptionsAndDefaults)
     }
 }
 
+TEST(SpellerConfigTest, AFileHoldingPlaceholdersOfTheParsersMessagesStillGetsOne)
+{
+    const FixtureDatabase fixture;
+    for (const char* bad : {"%canonical_option% = NO\n", "SUGGEST = %value%\n", "%invalid_line%\n",
+                            "SOUNDEX = YES\nSOUNDEX = %original_token%\n"}) {
+        try {
+            const CSpellerConfig config(fixture.Write("speller.cfg", bad).c_str());
+            ADD_FAILURE() << bad;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()), "") << bad;
+        }
+    }
+}
+
 TEST(SpellerDBTest, BadOptionsReachTheClientAsStandardFailures)
 {
     FixtureParts parts;
