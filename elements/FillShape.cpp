@@ -7,6 +7,8 @@
 #include "elements/PathGradientFill.h"
 #include "elements/ShapeGeometry.h"
 
+#include <QPaintEngine>
+
 #include <array>
 #include <optional>
 
@@ -123,6 +125,17 @@ std::optional<QPainterPath> ShapePath(std::int32_t kind, const QRectF& rect, std
     }
 }
 
+// Whether a linear gradient must repeat beyond its rectangle. On screen and in pictures it always
+// does: the edge pixels of a shape within the rectangle sample just past it. A PDF file spells a
+// repeating gradient out across the whole page, so there a shape within the rectangle, which
+// shows no colour beyond it, takes the padded gradient.
+bool RepeatsGradient(const QPainter& painter, const QRectF& rect, const QPainterPath& shape)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine == nullptr || engine->type() != QPaintEngine::Pdf ||
+           !rect.contains(shape.controlPointRect());
+}
+
 } // namespace
 
 void FillShape(QPainter& painter, const QRectF& rect, std::int32_t pattern, ARGB fillColor, ARGB patternColor,
@@ -135,13 +148,15 @@ void FillShape(QPainter& painter, const QRectF& rect, std::int32_t pattern, ARGB
     const QColor second = ArgbToQColor(patternColor);
     if (pattern >= firstHatch && pattern < firstLinearGradient) {
         const HatchStyle style = hatchStyles[std::size_t(pattern - firstHatch)];
-        BoundedPaint::FillPath(painter, *shape, DeviceTexture(HatchTile::Make(style, second, fill), painter));
+        BoundedPaint::FillPath(painter, *shape,
+                               DeviceTexture(HatchTile::Shared(style, second, fill), painter));
     } else if (pattern >= firstLinearGradient && pattern < firstPathGradient) {
         const LinearPattern& linear = linearPatterns[std::size_t(pattern - firstLinearGradient)];
         const QColor& first = linear.patternColorFirst ? second : fill;
         const QColor& last = linear.patternColorFirst ? fill : second;
         BoundedPaint::FillPath(painter, *shape,
-                               LinearGradientFill::Brush(rect, linear.mode, first, last, linear.bellBlend));
+                               LinearGradientFill::Brush(rect, linear.mode, first, last, linear.bellBlend,
+                                                         RepeatsGradient(painter, rect, *shape)));
     } else if (pattern >= firstPathGradient && pattern <= FillPattern::Last) {
         PathGradientFill::Fill(painter, *shape, MakePathGradient(pattern, rect, fill, second));
     } else {

@@ -60,12 +60,12 @@ QLinearGradient UnitGradient(LinearGradientMode mode)
 } // namespace
 
 QBrush LinearGradientFill::Brush(const QRectF& rect, LinearGradientMode mode, const QColor& first,
-                                 const QColor& second, bool bellBlend)
+                                 const QColor& second, bool bellBlend, bool repeating)
 {
     if (!(rect.width() > 0) || !(rect.height() > 0))
         return QBrush(Qt::NoBrush);
     QLinearGradient gradient = UnitGradient(mode);
-    gradient.setSpread(QGradient::RepeatSpread);
+    gradient.setSpread(repeating ? QGradient::RepeatSpread : QGradient::PadSpread);
     if (bellBlend) {
         AddBellStops(gradient, first, second);
     } else {

@@ -23,6 +23,8 @@ enum class LinearGradientMode : std::int32_t
 class LinearGradientFill
 {
 public:
+    // repeating false pads the colours of the ends beyond them instead, for a shape that lies
+    // within the rectangle.
     static QBrush Brush(const QRectF& rect, LinearGradientMode mode, const QColor& first,
-                        const QColor& second, bool bellBlend);
+                        const QColor& second, bool bellBlend, bool repeating = true);
 };

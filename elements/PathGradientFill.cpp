@@ -70,16 +70,36 @@ QRect DeviceBounds(const QPainter& painter, const QRectF& area)
     return covered.intersected(QRect(0, 0, device->width(), device->height()));
 }
 
-QImage Shade(const PathGradient& gradient, const QTransform& deviceToCard, const QRect& bounds)
+// The device pixels the painter's clip lets through, widened by a pixel, or the device's.
+QRect ClipBounds(const QPainter& painter, const QRect& device)
+{
+    if (!painter.hasClipping())
+        return device;
+    return painter.combinedTransform()
+        .mapRect(painter.clipBoundingRect())
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+// The shades of the pixels of bounds; only those of shown are worked out, the rest stay clear
+// (the clip keeps them off the device).
+QImage Shade(const PathGradient& gradient, const QTransform& deviceToCard, const QRect& bounds,
+             const QRect& shown)
 {
     const ShadeTable table = MakeShades(gradient.centreColor, gradient.surroundColor);
     QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRect worked = shown.translated(-bounds.topLeft()) & QRect(QPoint(0, 0), bounds.size());
+    if (worked != image.rect())
+        image.fill(Qt::transparent);
     // One device pixel to the right moves this far on the card (the painter's transform is affine).
     const QPointF step(deviceToCard.m11(), deviceToCard.m12());
-    for (int row = 0; row < bounds.height(); ++row) {
+    for (int row = worked.top(); row <= worked.bottom(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
         QPointF point = deviceToCard.map(QPointF(bounds.x() + 0.5, bounds.y() + row + 0.5));
-        for (int column = 0; column < bounds.width(); ++column, point += step) {
+        // Stepped from the row's first pixel whichever are worked out, so each gets the same point.
+        for (int column = 0; column < worked.left(); ++column)
+            point += step;
+        for (int column = worked.left(); column <= worked.right(); ++column, point += step) {
             const double share = std::min(1.0, Share(gradient, point.x(), point.y()));
             line[column] = table[std::size_t(share * (shades - 1) + 0.5)];
         }
@@ -101,7 +121,8 @@ void PathGradientFill::Fill(QPainter& painter, const QPainterPath& shape, const 
     const QRect bounds = DeviceBounds(painter, shape.boundingRect().intersected(gradient.rect));
     if (bounds.isEmpty())
         return;
-    const QBrush brush = DeviceTexture(Shade(gradient, deviceToCard, bounds), painter, bounds.topLeft());
+    const QBrush brush = DeviceTexture(Shade(gradient, deviceToCard, bounds, ClipBounds(painter, bounds)),
+                                       painter, bounds.topLeft());
     if (shape == brushPath) {
         BoundedPaint::FillPath(painter, shape, brush);
         return;

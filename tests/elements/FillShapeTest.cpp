@@ -1,7 +1,11 @@
 #include "elements/FillShape.h"
 
 #include "tests/elements/DrawingCanvas.h"
+#include "tests/support/PdfTools.h"
 
+#include <QFile>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -234,3 +238,41 @@ TEST(FillShapeTest, PathKindWithoutAPathFillsNothing)
 }
 
 } // namespace
+
+// Printed to PDF, equal hatches share one embedded tile, and a linear gradient within its
+// rectangle shows the colours it shows on screen.
+TEST(FillShapeTest, APdfEmbedsEachHatchOnceAndShowsGradientsAsTheScreenDoes)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("fills.pdf"));
+    const QRectF gradientRect(20, 120, 200, 40);
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QSizeF(300, 200), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        for (int index = 0; index < 12; ++index)
+            FillShape(painter, QRectF(10 + 20 * index, 10, 15, 15), 5, white, index % 2 == 0 ? blue : red,
+                      FillKind::Rectangle);
+        FillShape(painter, gradientRect, 25, white, blue, FillKind::Rectangle);
+    }
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("/Subtype /Image"), 2);
+
+    const QImage page = PdfTools::Render(pdf, 1, 72, folder.filePath(QStringLiteral("page")));
+    ASSERT_FALSE(page.isNull());
+    DrawingCanvas screen;
+    {
+        QPainter painter(&screen.image);
+        FillShape(painter, gradientRect, 25, white, blue, FillKind::Rectangle);
+    }
+    const int y = int(gradientRect.center().y());
+    for (int x = int(gradientRect.left()) + 2; x < int(gradientRect.right()) - 2; x += 7) {
+        const QColor shown = page.pixelColor(x, y);
+        const QColor expected = screen.image.pixelColor(x, y);
+        EXPECT_LE(std::abs(shown.red() - expected.red()) + std::abs(shown.blue() - expected.blue()), 8)
+            << "at " << x << ": " << shown.name().toStdString() << " for " << expected.name().toStdString();
+    }
+}
