@@ -125,15 +125,13 @@ std::optional<QPainterPath> ShapePath(std::int32_t kind, const QRectF& rect, std
     }
 }
 
-// Whether a linear gradient must repeat beyond its rectangle. On screen and in pictures it always
-// does: the edge pixels of a shape within the rectangle sample just past it. A PDF file spells a
-// repeating gradient out across the whole page, so there a shape within the rectangle, which
-// shows no colour beyond it, takes the padded gradient.
-bool RepeatsGradient(const QPainter& painter, const QRectF& rect, const QPainterPath& shape)
+// Whether the painter writes a PDF file, which spells a repeating gradient out across the whole
+// page. On screen and in pictures a gradient keeps repeating: the edge pixels of a shape sample
+// just past it, and they must come out as they always have.
+bool WritesPdf(const QPainter& painter)
 {
     const QPaintEngine* engine = painter.paintEngine();
-    return engine == nullptr || engine->type() != QPaintEngine::Pdf ||
-           !rect.contains(shape.controlPointRect());
+    return engine != nullptr && engine->type() == QPaintEngine::Pdf;
 }
 
 } // namespace
@@ -154,9 +152,10 @@ void FillShape(QPainter& painter, const QRectF& rect, std::int32_t pattern, ARGB
         const LinearPattern& linear = linearPatterns[std::size_t(pattern - firstLinearGradient)];
         const QColor& first = linear.patternColorFirst ? second : fill;
         const QColor& last = linear.patternColorFirst ? fill : second;
+        const QRectF filled = shape->controlPointRect();
         BoundedPaint::FillPath(painter, *shape,
                                LinearGradientFill::Brush(rect, linear.mode, first, last, linear.bellBlend,
-                                                         RepeatsGradient(painter, rect, *shape)));
+                                                         WritesPdf(painter) ? &filled : nullptr));
     } else if (pattern >= firstPathGradient && pattern <= FillPattern::Last) {
         PathGradientFill::Fill(painter, *shape, MakePathGradient(pattern, rect, fill, second));
     } else {

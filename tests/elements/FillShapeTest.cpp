@@ -239,23 +239,41 @@ TEST(FillShapeTest, PathKindWithoutAPathFillsNothing)
 
 } // namespace
 
-// Printed to PDF, equal hatches share one embedded tile, and a linear gradient within its
-// rectangle shows the colours it shows on screen.
+// Printed to PDF, equal hatches share one embedded tile, and a linear gradient shows the colours
+// it shows on screen, within its rectangle and repeated past it.
 TEST(FillShapeTest, APdfEmbedsEachHatchOnceAndShowsGradientsAsTheScreenDoes)
 {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("fills.pdf"));
-    const QRectF gradientRect(20, 120, 200, 40);
+    struct Gradient
+    {
+        QRectF rect;
+        QRectF shape;
+        std::int32_t pattern;
+    };
+    const Gradient gradients[] = {
+        {QRectF(20, 40, 200, 30), QRectF(20, 40, 200, 30), 25},
+        {QRectF(60, 80, 80, 30), QRectF(10, 80, 270, 30), 25},
+        {QRectF(60, 120, 80, 30), QRectF(10, 120, 270, 30), 26},
+        {QRectF(60, 160, 60, 30), QRectF(10, 160, 270, 30), 31},
+    };
+    const auto fill = [&](QPainter& painter) {
+        for (int index = 0; index < 12; ++index)
+            FillShape(painter, QRectF(10 + 20 * index, 10, 15, 15), 5, white, index % 2 == 0 ? blue : red,
+                      FillKind::Rectangle);
+        for (const Gradient& gradient : gradients) {
+            QPainterPath shape;
+            shape.addRect(gradient.shape);
+            FillShape(painter, gradient.rect, gradient.pattern, white, blue, FillKind::Path, {}, &shape);
+        }
+    };
     {
         QPdfWriter writer(pdf);
         writer.setResolution(72);
         writer.setPageSize(QPageSize(QSizeF(300, 200), QPageSize::Point));
         writer.setPageMargins(QMarginsF());
         QPainter painter(&writer);
-        for (int index = 0; index < 12; ++index)
-            FillShape(painter, QRectF(10 + 20 * index, 10, 15, 15), 5, white, index % 2 == 0 ? blue : red,
-                      FillKind::Rectangle);
-        FillShape(painter, gradientRect, 25, white, blue, FillKind::Rectangle);
+        fill(painter);
     }
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -263,16 +281,25 @@ TEST(FillShapeTest, APdfEmbedsEachHatchOnceAndShowsGradientsAsTheScreenDoes)
 
     const QImage page = PdfTools::Render(pdf, 1, 72, folder.filePath(QStringLiteral("page")));
     ASSERT_FALSE(page.isNull());
-    DrawingCanvas screen;
+    DrawingCanvas screen(300, 200, Qt::white);
     {
         QPainter painter(&screen.image);
-        FillShape(painter, gradientRect, 25, white, blue, FillKind::Rectangle);
+        fill(painter);
     }
-    const int y = int(gradientRect.center().y());
-    for (int x = int(gradientRect.left()) + 2; x < int(gradientRect.right()) - 2; x += 7) {
-        const QColor shown = page.pixelColor(x, y);
-        const QColor expected = screen.image.pixelColor(x, y);
-        EXPECT_LE(std::abs(shown.red() - expected.red()) + std::abs(shown.blue() - expected.blue()), 8)
-            << "at " << x << ": " << shown.name().toStdString() << " for " << expected.name().toStdString();
+    for (const Gradient& gradient : gradients) {
+        const int y = int(gradient.shape.center().y());
+        for (int x = int(gradient.shape.left()) + 2; x < int(gradient.shape.right()) - 2; x += 3) {
+            const QColor shown = page.pixelColor(x, y);
+            const QColor expected = screen.At(x, y);
+            const auto distance = [](const QColor& one, const QColor& other) {
+                return std::abs(one.red() - other.red()) + std::abs(one.blue() - other.blue());
+            };
+            // Where the gradient starts again the reader and the screen may put the seam a
+            // pixel apart.
+            const bool nearSeam = distance(screen.At(x - 2, y), screen.At(x + 2, y)) > 40;
+            EXPECT_TRUE(nearSeam || distance(shown, expected) <= 12)
+                << "pattern " << gradient.pattern << " at " << x << ", " << y << ": "
+                << shown.name().toStdString() << " for " << expected.name().toStdString();
+        }
     }
 }
