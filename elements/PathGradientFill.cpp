@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -107,6 +110,95 @@ QImage Shade(const PathGradient& gradient, const QTransform& deviceToCard, const
     return image;
 }
 
+// Everything a shade picture is worked out from, as raw numbers (each exact in a double).
+using ShadeKey = std::array<double, 24>;
+
+ShadeKey KeyOf(const PathGradient& gradient, const QTransform& deviceToCard, const QRect& bounds)
+{
+    const QRectF& r = gradient.rect;
+    const QTransform& t = deviceToCard;
+    const quint64 centre = gradient.centreColor.rgba64();
+    const quint64 surround = gradient.surroundColor.rgba64();
+    return {double(gradient.shape),
+            r.x(),
+            r.y(),
+            r.width(),
+            r.height(),
+            gradient.centre.x(),
+            gradient.centre.y(),
+            double(centre >> 32),
+            double(centre & 0xFFFFFFFFu),
+            double(surround >> 32),
+            double(surround & 0xFFFFFFFFu),
+            t.m11(),
+            t.m12(),
+            t.m13(),
+            t.m21(),
+            t.m22(),
+            t.m23(),
+            t.m31(),
+            t.m32(),
+            t.m33(),
+            double(bounds.x()),
+            double(bounds.y()),
+            double(bounds.width()),
+            double(bounds.height())};
+}
+
+// Whole shade pictures kept for drawing the same gradient at the same place again, as the card
+// view does when it draws its picture afresh or draws a neighbour again; a PDF file embeds a
+// picture drawn twice once.
+class ShadeCache
+{
+public:
+    std::optional<QImage> Find(const ShadeKey& key)
+    {
+        const std::lock_guard lock(guard);
+        const auto found = kept.find(key);
+        if (found == kept.end())
+            return std::nullopt;
+        return found->second;
+    }
+
+    void Keep(const ShadeKey& key, const QImage& image)
+    {
+        const qsizetype bytes = image.sizeInBytes();
+        if (bytes > mostBytes / 8)
+            return;
+        const std::lock_guard lock(guard);
+        if (keptBytes + bytes > mostBytes) {
+            kept.clear();
+            keptBytes = 0;
+        }
+        if (kept.emplace(key, image).second)
+            keptBytes += bytes;
+    }
+
+private:
+    static constexpr qsizetype mostBytes = 32 << 20;
+    std::mutex guard;
+    std::map<ShadeKey, QImage> kept;
+    qsizetype keptBytes = 0;
+};
+
+ShadeCache& Shades()
+{
+    static ShadeCache cache;
+    return cache;
+}
+
+QImage CachedShade(const PathGradient& gradient, const QTransform& deviceToCard, const QRect& bounds,
+                   const QRect& shown)
+{
+    const ShadeKey key = KeyOf(gradient, deviceToCard, bounds);
+    if (std::optional<QImage> kept = Shades().Find(key))
+        return *kept;
+    QImage image = Shade(gradient, deviceToCard, bounds, shown);
+    if (shown.contains(bounds))
+        Shades().Keep(key, image);
+    return image;
+}
+
 } // namespace
 
 void PathGradientFill::Fill(QPainter& painter, const QPainterPath& shape, const PathGradient& gradient)
@@ -121,8 +213,8 @@ void PathGradientFill::Fill(QPainter& painter, const QPainterPath& shape, const 
     const QRect bounds = DeviceBounds(painter, shape.boundingRect().intersected(gradient.rect));
     if (bounds.isEmpty())
         return;
-    const QBrush brush = DeviceTexture(Shade(gradient, deviceToCard, bounds, ClipBounds(painter, bounds)),
-                                       painter, bounds.topLeft());
+    const QBrush brush = DeviceTexture(
+        CachedShade(gradient, deviceToCard, bounds, ClipBounds(painter, bounds)), painter, bounds.topLeft());
     if (shape == brushPath) {
         BoundedPaint::FillPath(painter, shape, brush);
         return;

@@ -303,3 +303,41 @@ TEST(FillShapeTest, APdfEmbedsEachHatchOnceAndShowsGradientsAsTheScreenDoes)
         }
     }
 }
+
+// A path gradient drawn again after another is worked out for what it is, however little the two
+// differ; the part drawn inside a clip matches the whole.
+TEST(FillShapeTest, APathGradientDrawnAgainShowsItsOwnShades)
+{
+    struct Drawing
+    {
+        std::int32_t pattern;
+        QRectF rect;
+        ARGB fill, second;
+        double scale;
+    };
+    const Drawing base{37, QRectF(31, 27, 143, 97), 0xFF123456, 0xFFFEDCBA, 1.0};
+    const std::pair<const char*, Drawing> variants[] = {
+        {"fill colour", {37, base.rect, 0xFF923456, base.second, 1.0}},
+        {"centre colour", {37, base.rect, base.fill, 0xFFFEDC3A, 1.0}},
+        {"centre", {38, base.rect, base.fill, base.second, 1.0}},
+        {"place", {37, base.rect.translated(0.5, 0), base.fill, base.second, 1.0}},
+        {"scale", {37, base.rect, base.fill, base.second, 1.01}},
+    };
+    const auto draw = [](const Drawing& drawing, const QRect* clip) {
+        DrawingCanvas canvas;
+        QPainter painter(&canvas.image);
+        if (clip != nullptr)
+            painter.setClipRect(*clip);
+        painter.scale(drawing.scale, drawing.scale);
+        FillShape(painter, drawing.rect, drawing.pattern, drawing.fill, drawing.second, FillKind::Ellipse);
+        return canvas.image;
+    };
+    const QRect clip(60, 50, 40, 30);
+    // Clipped first, while nothing like them has been drawn whole.
+    std::vector<QImage> clipped;
+    for (const auto& variant : variants)
+        clipped.push_back(draw(variant.second, &clip).copy(clip));
+    draw(base, nullptr);
+    for (std::size_t at = 0; at < std::size(variants); ++at)
+        EXPECT_EQ(draw(variants[at].second, nullptr).copy(clip), clipped[at]) << variants[at].first;
+}
