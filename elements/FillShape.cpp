@@ -7,6 +7,8 @@
 #include "elements/PathGradientFill.h"
 #include "elements/ShapeGeometry.h"
 
+#include <QPaintEngine>
+
 #include <array>
 #include <optional>
 
@@ -123,6 +125,15 @@ std::optional<QPainterPath> ShapePath(std::int32_t kind, const QRectF& rect, std
     }
 }
 
+// Whether the painter writes a PDF file, which spells a repeating gradient out across the whole
+// page. On screen and in pictures a gradient keeps repeating: the edge pixels of a shape sample
+// just past it, and they must come out as they always have.
+bool WritesPdf(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine != nullptr && engine->type() == QPaintEngine::Pdf;
+}
+
 } // namespace
 
 void FillShape(QPainter& painter, const QRectF& rect, std::int32_t pattern, ARGB fillColor, ARGB patternColor,
@@ -135,13 +146,16 @@ void FillShape(QPainter& painter, const QRectF& rect, std::int32_t pattern, ARGB
     const QColor second = ArgbToQColor(patternColor);
     if (pattern >= firstHatch && pattern < firstLinearGradient) {
         const HatchStyle style = hatchStyles[std::size_t(pattern - firstHatch)];
-        BoundedPaint::FillPath(painter, *shape, DeviceTexture(HatchTile::Make(style, second, fill), painter));
+        BoundedPaint::FillPath(painter, *shape,
+                               DeviceTexture(HatchTile::Shared(style, second, fill), painter));
     } else if (pattern >= firstLinearGradient && pattern < firstPathGradient) {
         const LinearPattern& linear = linearPatterns[std::size_t(pattern - firstLinearGradient)];
         const QColor& first = linear.patternColorFirst ? second : fill;
         const QColor& last = linear.patternColorFirst ? fill : second;
+        const QRectF filled = shape->controlPointRect();
         BoundedPaint::FillPath(painter, *shape,
-                               LinearGradientFill::Brush(rect, linear.mode, first, last, linear.bellBlend));
+                               LinearGradientFill::Brush(rect, linear.mode, first, last, linear.bellBlend,
+                                                         WritesPdf(painter) ? &filled : nullptr));
     } else if (pattern >= firstPathGradient && pattern <= FillPattern::Last) {
         PathGradientFill::Fill(painter, *shape, MakePathGradient(pattern, rect, fill, second));
     } else {

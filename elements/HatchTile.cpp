@@ -1,6 +1,9 @@
 #include "elements/HatchTile.h"
 
 #include <array>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace {
 
@@ -74,4 +77,20 @@ QImage HatchTile::Make(HatchStyle style, const QColor& foreground, const QColor&
             line[x] = (rows[std::size_t(y)] >> (size - 1 - x) & 1) != 0 ? set : clear;
     }
     return tile;
+}
+
+QImage HatchTile::Shared(HatchStyle style, const QColor& foreground, const QColor& background)
+{
+    // Bounded: a card uses a few dozen, and one made again costs little.
+    constexpr std::size_t mostKept = 256;
+    using Key = std::tuple<HatchStyle, QRgb, QRgb>;
+    static std::mutex guard;
+    static std::map<Key, QImage> kept;
+    const Key key{style, foreground.rgba(), background.rgba()};
+    const std::lock_guard lock(guard);
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
+    if (kept.size() >= mostKept)
+        kept.clear();
+    return kept.emplace(key, Make(style, foreground, background)).first->second;
 }

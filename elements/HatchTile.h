@@ -41,4 +41,7 @@ public:
     static constexpr int size = 8;
 
     static QImage Make(HatchStyle style, const QColor& foreground, const QColor& background);
+    // The same tile as Make, one image for each style and pair of colours, so that a PDF file
+    // embeds it once however many shapes it fills.
+    static QImage Shared(HatchStyle style, const QColor& foreground, const QColor& background);
 };

@@ -5,7 +5,9 @@
 #include <QLinearGradient>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -57,10 +59,47 @@ QLinearGradient UnitGradient(LinearGradientMode mode)
     return QLinearGradient(0, 0, 1, 0);
 }
 
+// The repeats of the unit gradient that cover the area (in the rectangle's units, the
+// rectangle being size), written out one after another and padded beyond them; a gradient
+// that would need very many stays repeating.
+void Unroll(QLinearGradient& gradient, const QRectF& area, const QSizeF& size)
+{
+    constexpr double mostRepeats = 16;
+    const QPointF start = gradient.start();
+    const QPointF step = gradient.finalStop() - start;
+    const double length = QPointF::dotProduct(step, step);
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const QPointF& corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        const QPointF unit(corner.x() / size.width(), corner.y() / size.height());
+        const double at = QPointF::dotProduct(unit - start, step) / length;
+        low = std::min(low, at);
+        high = std::max(high, at);
+    }
+    const double from = std::floor(low);
+    const double to = std::max(std::ceil(high), from + 1);
+    if (!std::isfinite(from) || !std::isfinite(to) || to - from > mostRepeats)
+        return;
+    const QGradientStops once = gradient.stops();
+    QGradientStops unrolled;
+    const int repeats = int(to - from);
+    for (int repeat = 0; repeat < repeats; ++repeat)
+        for (const QGradientStop& stop : once) {
+            // Where one repeat ends the next begins: its end stop steps back a hair so that both
+            // colours meet at the seam.
+            const double within = repeat + 1 < repeats && stop.first >= 1.0 ? 1.0 - 1e-6 : stop.first;
+            unrolled.push_back({(repeat + within) / repeats, stop.second});
+        }
+    gradient.setStops(unrolled);
+    gradient.setStart(start + from * step);
+    gradient.setFinalStop(start + to * step);
+    gradient.setSpread(QGradient::PadSpread);
+}
+
 } // namespace
 
 QBrush LinearGradientFill::Brush(const QRectF& rect, LinearGradientMode mode, const QColor& first,
-                                 const QColor& second, bool bellBlend)
+                                 const QColor& second, bool bellBlend, const QRectF* filled)
 {
     if (!(rect.width() > 0) || !(rect.height() > 0))
         return QBrush(Qt::NoBrush);
@@ -72,6 +111,8 @@ QBrush LinearGradientFill::Brush(const QRectF& rect, LinearGradientMode mode, co
         gradient.setColorAt(0, first);
         gradient.setColorAt(1, second);
     }
+    if (filled != nullptr)
+        Unroll(gradient, filled->translated(-rect.topLeft()), rect.size());
     QBrush brush(gradient);
     brush.setTransform(QTransform(rect.width(), 0, 0, rect.height(), rect.x(), rect.y()));
     return brush;

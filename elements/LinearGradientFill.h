@@ -23,6 +23,8 @@ enum class LinearGradientMode : std::int32_t
 class LinearGradientFill
 {
 public:
+    // Given the area to be filled, the gradient repeats only as often as it covers that area and
+    // pads beyond it: the same over the area, and far shorter to spell out in a PDF file.
     static QBrush Brush(const QRectF& rect, LinearGradientMode mode, const QColor& first,
-                        const QColor& second, bool bellBlend);
+                        const QColor& second, bool bellBlend, const QRectF* filled = nullptr);
 };

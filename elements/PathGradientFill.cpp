@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -70,20 +73,129 @@ QRect DeviceBounds(const QPainter& painter, const QRectF& area)
     return covered.intersected(QRect(0, 0, device->width(), device->height()));
 }
 
-QImage Shade(const PathGradient& gradient, const QTransform& deviceToCard, const QRect& bounds)
+// The device pixels the painter's clip lets through, widened by a pixel, or the device's.
+QRect ClipBounds(const QPainter& painter, const QRect& device)
+{
+    if (!painter.hasClipping())
+        return device;
+    return painter.combinedTransform()
+        .mapRect(painter.clipBoundingRect())
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+// The shades of the pixels of bounds; only those of shown are worked out, the rest stay clear
+// (the clip keeps them off the device).
+QImage Shade(const PathGradient& gradient, const QTransform& deviceToCard, const QRect& bounds,
+             const QRect& shown)
 {
     const ShadeTable table = MakeShades(gradient.centreColor, gradient.surroundColor);
     QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRect worked = shown.translated(-bounds.topLeft()) & QRect(QPoint(0, 0), bounds.size());
+    if (worked != image.rect())
+        image.fill(Qt::transparent);
     // One device pixel to the right moves this far on the card (the painter's transform is affine).
     const QPointF step(deviceToCard.m11(), deviceToCard.m12());
-    for (int row = 0; row < bounds.height(); ++row) {
+    for (int row = worked.top(); row <= worked.bottom(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
         QPointF point = deviceToCard.map(QPointF(bounds.x() + 0.5, bounds.y() + row + 0.5));
-        for (int column = 0; column < bounds.width(); ++column, point += step) {
+        // Stepped from the row's first pixel whichever are worked out, so each gets the same point.
+        for (int column = 0; column < worked.left(); ++column)
+            point += step;
+        for (int column = worked.left(); column <= worked.right(); ++column, point += step) {
             const double share = std::min(1.0, Share(gradient, point.x(), point.y()));
             line[column] = table[std::size_t(share * (shades - 1) + 0.5)];
         }
     }
+    return image;
+}
+
+// Everything a shade picture is worked out from, as raw numbers (each exact in a double).
+using ShadeKey = std::array<double, 24>;
+
+ShadeKey KeyOf(const PathGradient& gradient, const QTransform& deviceToCard, const QRect& bounds)
+{
+    const QRectF& r = gradient.rect;
+    const QTransform& t = deviceToCard;
+    const quint64 centre = gradient.centreColor.rgba64();
+    const quint64 surround = gradient.surroundColor.rgba64();
+    return {double(gradient.shape),
+            r.x(),
+            r.y(),
+            r.width(),
+            r.height(),
+            gradient.centre.x(),
+            gradient.centre.y(),
+            double(centre >> 32),
+            double(centre & 0xFFFFFFFFu),
+            double(surround >> 32),
+            double(surround & 0xFFFFFFFFu),
+            t.m11(),
+            t.m12(),
+            t.m13(),
+            t.m21(),
+            t.m22(),
+            t.m23(),
+            t.m31(),
+            t.m32(),
+            t.m33(),
+            double(bounds.x()),
+            double(bounds.y()),
+            double(bounds.width()),
+            double(bounds.height())};
+}
+
+// Whole shade pictures kept for drawing the same gradient at the same place again, as the card
+// view does when it draws its picture afresh or draws a neighbour again; a PDF file embeds a
+// picture drawn twice once.
+class ShadeCache
+{
+public:
+    std::optional<QImage> Find(const ShadeKey& key)
+    {
+        const std::lock_guard lock(guard);
+        const auto found = kept.find(key);
+        if (found == kept.end())
+            return std::nullopt;
+        return found->second;
+    }
+
+    void Keep(const ShadeKey& key, const QImage& image)
+    {
+        const qsizetype bytes = image.sizeInBytes();
+        if (bytes > mostBytes / 8)
+            return;
+        const std::lock_guard lock(guard);
+        if (keptBytes + bytes > mostBytes) {
+            kept.clear();
+            keptBytes = 0;
+        }
+        if (kept.emplace(key, image).second)
+            keptBytes += bytes;
+    }
+
+private:
+    static constexpr qsizetype mostBytes = 32 << 20;
+    std::mutex guard;
+    std::map<ShadeKey, QImage> kept;
+    qsizetype keptBytes = 0;
+};
+
+ShadeCache& Shades()
+{
+    static ShadeCache cache;
+    return cache;
+}
+
+QImage CachedShade(const PathGradient& gradient, const QTransform& deviceToCard, const QRect& bounds,
+                   const QRect& shown)
+{
+    const ShadeKey key = KeyOf(gradient, deviceToCard, bounds);
+    if (std::optional<QImage> kept = Shades().Find(key))
+        return *kept;
+    QImage image = Shade(gradient, deviceToCard, bounds, shown);
+    if (shown.contains(bounds))
+        Shades().Keep(key, image);
     return image;
 }
 
@@ -101,7 +213,8 @@ void PathGradientFill::Fill(QPainter& painter, const QPainterPath& shape, const 
     const QRect bounds = DeviceBounds(painter, shape.boundingRect().intersected(gradient.rect));
     if (bounds.isEmpty())
         return;
-    const QBrush brush = DeviceTexture(Shade(gradient, deviceToCard, bounds), painter, bounds.topLeft());
+    const QBrush brush = DeviceTexture(
+        CachedShade(gradient, deviceToCard, bounds, ClipBounds(painter, bounds)), painter, bounds.topLeft());
     if (shape == brushPath) {
         BoundedPaint::FillPath(painter, shape, brush);
         return;

@@ -1,7 +1,11 @@
 #include "elements/FillShape.h"
 
 #include "tests/elements/DrawingCanvas.h"
+#include "tests/support/PdfTools.h"
 
+#include <QFile>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -234,3 +238,106 @@ TEST(FillShapeTest, PathKindWithoutAPathFillsNothing)
 }
 
 } // namespace
+
+// Printed to PDF, equal hatches share one embedded tile, and a linear gradient shows the colours
+// it shows on screen, within its rectangle and repeated past it.
+TEST(FillShapeTest, APdfEmbedsEachHatchOnceAndShowsGradientsAsTheScreenDoes)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("fills.pdf"));
+    struct Gradient
+    {
+        QRectF rect;
+        QRectF shape;
+        std::int32_t pattern;
+    };
+    const Gradient gradients[] = {
+        {QRectF(20, 40, 200, 30), QRectF(20, 40, 200, 30), 25},
+        {QRectF(60, 80, 80, 30), QRectF(10, 80, 270, 30), 25},
+        {QRectF(60, 120, 80, 30), QRectF(10, 120, 270, 30), 26},
+        {QRectF(60, 160, 60, 30), QRectF(10, 160, 270, 30), 31},
+    };
+    const auto fill = [&](QPainter& painter) {
+        for (int index = 0; index < 12; ++index)
+            FillShape(painter, QRectF(10 + 20 * index, 10, 15, 15), 5, white, index % 2 == 0 ? blue : red,
+                      FillKind::Rectangle);
+        for (const Gradient& gradient : gradients) {
+            QPainterPath shape;
+            shape.addRect(gradient.shape);
+            FillShape(painter, gradient.rect, gradient.pattern, white, blue, FillKind::Path, {}, &shape);
+        }
+    };
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QSizeF(300, 200), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        fill(painter);
+    }
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("/Subtype /Image"), 2);
+
+    const QImage page = PdfTools::Render(pdf, 1, 72, folder.filePath(QStringLiteral("page")));
+    ASSERT_FALSE(page.isNull());
+    DrawingCanvas screen(300, 200, Qt::white);
+    {
+        QPainter painter(&screen.image);
+        fill(painter);
+    }
+    for (const Gradient& gradient : gradients) {
+        const int y = int(gradient.shape.center().y());
+        for (int x = int(gradient.shape.left()) + 2; x < int(gradient.shape.right()) - 2; x += 3) {
+            const QColor shown = page.pixelColor(x, y);
+            const QColor expected = screen.At(x, y);
+            const auto distance = [](const QColor& one, const QColor& other) {
+                return std::abs(one.red() - other.red()) + std::abs(one.blue() - other.blue());
+            };
+            // Where the gradient starts again the reader and the screen may put the seam a
+            // pixel apart.
+            const bool nearSeam = distance(screen.At(x - 2, y), screen.At(x + 2, y)) > 40;
+            EXPECT_TRUE(nearSeam || distance(shown, expected) <= 12)
+                << "pattern " << gradient.pattern << " at " << x << ", " << y << ": "
+                << shown.name().toStdString() << " for " << expected.name().toStdString();
+        }
+    }
+}
+
+// A path gradient drawn again after another is worked out for what it is, however little the two
+// differ; the part drawn inside a clip matches the whole.
+TEST(FillShapeTest, APathGradientDrawnAgainShowsItsOwnShades)
+{
+    struct Drawing
+    {
+        std::int32_t pattern;
+        QRectF rect;
+        ARGB fill, second;
+        double scale;
+    };
+    const Drawing base{37, QRectF(31, 27, 143, 97), 0xFF123456, 0xFFFEDCBA, 1.0};
+    const std::pair<const char*, Drawing> variants[] = {
+        {"fill colour", {37, base.rect, 0xFF923456, base.second, 1.0}},
+        {"centre colour", {37, base.rect, base.fill, 0xFFFEDC3A, 1.0}},
+        {"centre", {38, base.rect, base.fill, base.second, 1.0}},
+        {"place", {37, base.rect.translated(0.5, 0), base.fill, base.second, 1.0}},
+        {"scale", {37, base.rect, base.fill, base.second, 1.01}},
+    };
+    const auto draw = [](const Drawing& drawing, const QRect* clip) {
+        DrawingCanvas canvas;
+        QPainter painter(&canvas.image);
+        if (clip != nullptr)
+            painter.setClipRect(*clip);
+        painter.scale(drawing.scale, drawing.scale);
+        FillShape(painter, drawing.rect, drawing.pattern, drawing.fill, drawing.second, FillKind::Ellipse);
+        return canvas.image;
+    };
+    const QRect clip(60, 50, 40, 30);
+    // Clipped first, while nothing like them has been drawn whole.
+    std::vector<QImage> clipped;
+    for (const auto& variant : variants)
+        clipped.push_back(draw(variant.second, &clip).copy(clip));
+    draw(base, nullptr);
+    for (std::size_t at = 0; at < std::size(variants); ++at)
+        EXPECT_EQ(draw(variants[at].second, nullptr).copy(clip), clipped[at]) << variants[at].first;
+}
