@@ -4,6 +4,7 @@
 #include "framework/CommandIds.h"
 #include "framework/CommandTarget.h"
 #include "framework/Windows1252.h"
+#include "view/ModalBlock.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -183,7 +184,10 @@ CCommandTable::CCommandTable(QWidget* owner)
         action->setToolTip(ToolTip(command));
         action->setEnabled(false);
         const int id = command.id;
-        connect(action, &QAction::triggered, this, [this, id] { emit commandTriggered(id); });
+        connect(action, &QAction::triggered, this, [this, id] {
+            if (!BlockedByModalDialog(nullptr))
+                emit commandTriggered(id);
+        });
         owner->addAction(action);
         actions[id] = action;
     }

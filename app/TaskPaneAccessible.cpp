@@ -1,6 +1,7 @@
 #include "app/TaskPaneAccessible.h"
 
 #include "app/TabView.h"
+#include "view/ModalBlock.h"
 
 #include <QPointer>
 #include <QWindow>
@@ -64,7 +65,7 @@ public:
     {
         // After the call returns: a task may open a modal dialog, which must not hold the
         // assistive tool's request open.
-        if (name == pressAction() && isValid())
+        if (name == pressAction() && isValid() && !BlockedByModalDialog(pane))
             QMetaObject::invokeMethod(
                 pane, [pane = pane, point = Item().place.center()] { pane->PressAt(point); },
                 Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "view/LabelAccessible.h"
 
 #include "view/Label.h"
+#include "view/ModalBlock.h"
 
 CLabelAccessible::CLabelAccessible(CLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText)
@@ -39,7 +40,7 @@ void CLabelAccessible::doAction(const QString& action)
 {
     // After the call returns: a click may open a modal dialog, which must not hold the assistive
     // tool's request open.
-    if (action == pressAction() && Label()->IsClickable())
+    if (action == pressAction() && Label()->IsClickable() && !BlockedByModalDialog(Label()))
         QMetaObject::invokeMethod(Label(), &CLabel::Click, Qt::QueuedConnection);
 }
 

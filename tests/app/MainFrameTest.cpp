@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -198,6 +199,26 @@ TEST(MainFrame, CommandsWithoutAHandlerAreDisabled)
     for (int id : {InsertRectangle, EditUndo, ZoomIn, CheckSpelling, FileSave, WindowCascade})
         EXPECT_FALSE(frame.Commands().Action(id)->isEnabled()) << id;
     EXPECT_FALSE(frame.RunCommand(InsertRectangle));
+}
+
+// A modal dialog keeps the mouse and the keys from the menus and tool bars; an assistive tool's
+// press of one of their buttons must not run a command past it either.
+TEST(MainFrame, NoCommandRunsFromTheBarsWhileAModalDialogIsOpen)
+{
+    NoCommands application;
+    CMainFrame frame(&application);
+    frame.UpdateCommandStates();
+    std::vector<int> run;
+    QObject::connect(&frame.Commands(), &CCommandTable::commandTriggered,
+                     [&run](int id) { run.push_back(id); });
+    QDialog dialog(&frame);
+    dialog.setModal(true);
+    dialog.show();
+    frame.Commands().Action(ViewStatusBar)->trigger();
+    EXPECT_TRUE(run.empty());
+    dialog.hide();
+    frame.Commands().Action(ViewStatusBar)->trigger();
+    EXPECT_EQ(run, std::vector<int>{ViewStatusBar});
 }
 
 TEST(MainFrame, ToolBarsHaveTheirButtonsInOrderAndTheDefaultArrangement)

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -467,4 +468,33 @@ TEST(LabelAccessibility, ALinkIsNamedByItsTextAndPressedLikeAClick)
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
     EXPECT_EQ(notes, (std::vector<std::pair<int, unsigned>>{{1209, NM_LABELCLICK}}));
+}
+
+// A modal dialog keeps the mouse from the labels behind it; an assistive tool's press must not get
+// past it either, while the dialog's own labels still answer.
+TEST(LabelAccessibility, APressReachesNoLabelBehindAModalDialog)
+{
+    QWidget window;
+    auto* behind = new CLabel(QStringLiteral("Behind"), 1, &window);
+    QDialog dialog(&window);
+    auto* inside = new CLabel(QStringLiteral("Inside"), 2, &dialog);
+    std::vector<int> pressed;
+    for (CLabel* label : {behind, inside}) {
+        label->SetLink(true, true);
+        QObject::connect(label, &CLabel::notified, [&pressed](int id, unsigned) { pressed.push_back(id); });
+    }
+    window.show();
+    dialog.setModal(true);
+    dialog.show();
+    const auto press = [](CLabel* label) {
+        QAccessible::queryAccessibleInterface(label)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    };
+    press(behind);
+    press(inside);
+    EXPECT_EQ(pressed, std::vector<int>{2});
+    dialog.hide();
+    press(behind);
+    EXPECT_EQ(pressed, (std::vector<int>{2, 1}));
 }
