@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -210,6 +211,26 @@ TEST_F(DocumentWindow, AssistiveToolsFindEveryTabAndLinkOfTheTaskPaneAndPressThe
     QCoreApplication::processEvents();
     EXPECT_EQ(Document().currentSide, 2);
     EXPECT_TRUE(backTab->state().selected);
+}
+
+// A modal dialog keeps the mouse from the task pane; an assistive tool's press must not get past it.
+TEST_F(DocumentWindow, ATaskLinkIsNotPressedBehindAModalDialog)
+{
+    QList<int> requested;
+    QObject::connect(frame, &CChildFrame::commandRequested, [&requested](int id) { requested.append(id); });
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(TaskPane())->child(1);
+    const auto press = [picture] {
+        picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    };
+    QDialog dialog(frame);
+    dialog.setModal(true);
+    dialog.show();
+    press();
+    EXPECT_TRUE(requested.isEmpty());
+    dialog.hide();
+    press();
+    EXPECT_EQ(requested, QList<int>{32787});
 }
 
 TEST_F(DocumentWindow, TheViewRunsTheCardCommandsAndTheDocumentDecidesWhen)
