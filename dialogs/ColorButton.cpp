@@ -3,6 +3,7 @@
 #include "dialogs/ColorDialogChoice.h"
 #include "dialogs/ColorPalettePopup.h"
 #include "framework/ModalDialog.h"
+#include "view/ModalBlock.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -47,7 +48,7 @@ public:
     QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
     void doAction(const QString& action) override
     {
-        if (action == pressAction() || action == showMenuAction())
+        if ((action == pressAction() || action == showMenuAction()) && !BlockedByModalDialog(Button()))
             Button()->click();
     }
 

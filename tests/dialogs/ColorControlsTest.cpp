@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QDialog>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -189,6 +190,25 @@ TEST(Accessibility, CustomPaintedChoosersAreNamedByTheirTextAndCanBePressed)
         EXPECT_EQ(AccessibleName(entry), QLatin1String(swatch.name));
         EXPECT_TRUE(CanBePressed(entry));
     }
+}
+
+// A modal dialog keeps the mouse from the buttons behind it; an assistive tool's press must not get
+// past it either.
+TEST(Accessibility, AColourButtonIsNotPressedBehindAModalDialog)
+{
+    QWidget window;
+    auto* button = new CColorButton(QStringLiteral("Fill color:"), &window);
+    ShowActive(window);
+    const auto paletteShown = [button] { return button->Palette() && button->Palette()->isVisible(); };
+    QDialog dialog(&window);
+    dialog.setModal(true);
+    dialog.show();
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(paletteShown());
+    dialog.hide();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(paletteShown());
 }
 
 TEST(GradientPatternCbo, ListsThe43PatternsInPatternOrder)
