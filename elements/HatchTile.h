@@ -40,8 +40,10 @@ class HatchTile
 public:
     static constexpr int size = 8;
 
-    static QImage Make(HatchStyle style, const QColor& foreground, const QColor& background);
-    // The same tile as Make, one image for each style and pair of colours, so that a PDF file
-    // embeds it once however many shapes it fills.
+    // One image for each style and pair of colours, so that a PDF file embeds it once however
+    // many shapes it fills.
     static QImage Shared(HatchStyle style, const QColor& foreground, const QColor& background);
+
+private:
+    static QImage Make(HatchStyle style, const QColor& foreground, const QColor& background);
 };
