@@ -106,14 +106,27 @@ void CModelessPropSheet::ShowPagesFor(std::uint16_t typeCode)
         shownPages = std::move(pages);
         for (CPropertyPage* page : shownPages)
             tabs->addTab(page, page->Caption());
-        // The blank page has no caption: no tab to show for it.
-        tabs->tabBar()->setVisible(shownPages.front() != blankPage);
+        // The blank page has no caption: no tab to show for it. A tab bar about to hide hands its
+        // focus to the sheet, for the reason a hidden page does.
+        const bool showTabs = shownPages.front() != blankPage;
+        if (!showTabs && tabs->tabBar()->hasFocus())
+            setFocus(Qt::OtherFocusReason);
+        tabs->tabBar()->setVisible(showTabs);
     }
     if (tabs->currentIndex() != 0)
         tabs->setCurrentIndex(0);
     // Each picture shown opens the Image page as it first was.
     if (typeCode == ElementType::KvImage)
         imagePage->ShowFirstGroup();
+}
+
+void CModelessPropSheet::KeepFocus()
+{
+    QTabBar* bar = tabs->tabBar();
+    if (bar->isVisible())
+        bar->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
 }
 
 CPropertyPage* CModelessPropSheet::ActivePage() const

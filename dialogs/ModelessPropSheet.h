@@ -42,6 +42,10 @@ public:
     // Shows the dock pane the sheet lies in, when it is hidden.
     void ShowPane() override;
 
+    // Takes the keyboard focus onto the tab bar, or the sheet itself while it shows the blank page,
+    // for a page that is hidden while it held it.
+    void KeepFocus();
+
     // True while the sheet rebuilds or loads its pages: the pages' handlers then do nothing.
     bool Updating() const { return updateDepth > 0; }
 

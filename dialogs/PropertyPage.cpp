@@ -90,6 +90,15 @@ void CPropertyPage::ApplyPage(int wParam)
     }
 }
 
+bool CPropertyPage::focusNextPrevChild(bool next)
+{
+    if (sheet && isHidden()) {
+        sheet->KeepFocus();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void CPropertyPage::ShowChoice(QButtonGroup& group, int id)
 {
     if (QAbstractButton* radio = group.button(id)) {

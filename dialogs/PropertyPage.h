@@ -61,6 +61,12 @@ public:
 protected:
     virtual void LoadControls() = 0;
 
+    // A page the sheet hides while one of its controls holds the focus would pass the focus along
+    // the main window's chain, into another card's window when one comes next, which would make
+    // that card the active one while the sheet is still switching pages. The focus stays in the
+    // sheet instead; Tab on a shown page moves on as usual.
+    bool focusNextPrevChild(bool next) override;
+
     // Connects a user signal of a control to a handler that runs only while the page is not
     // muted. The handler takes the signal's arguments, or none.
     template <class Sender, class Signal, class Handler>

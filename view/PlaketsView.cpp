@@ -13,6 +13,7 @@
 #include "framework/CommandIds.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
+#include "view/ActiveCardView.h"
 #include "view/ArrangeCommands.h"
 #include "view/CardCommands.h"
 #include "view/CardExport.h"
@@ -621,6 +622,7 @@ void CPlaketsView::SetCurrentSide(int side)
     document->ClearSelection();
     document->currentSide = side;
     viewport()->update();
+    SyncElementProperties();
 }
 
 void CPlaketsView::DoTaskAction(int action)
@@ -725,6 +727,7 @@ void CPlaketsView::OnUpdate(CDocumentObserver*, const CObject*)
     // Whatever the hint, the view finds what changed by comparing the card with what it shows.
     editing->OnElementsChanged();
     painting->Sync();
+    SyncElementProperties();
 }
 
 void CPlaketsView::OnEndLabelEdit(const std::string& text)
@@ -734,20 +737,52 @@ void CPlaketsView::OnEndLabelEdit(const std::string& text)
 
 void CPlaketsView::ShowElementProperties(const CElement* element, bool openPane)
 {
+    LoadElementProperties(element, openPane);
+    setFocus();
+}
+
+void CPlaketsView::SyncElementProperties()
+{
+    if (ActiveCardView::Get() != this)
+        return;
+    const CElement* element = SingleSelected();
+    const PropertiesShown now = PropertiesShown::Of(element, document->currentSide);
+    if (now == propertiesShown)
+        return;
+    // The element moved or changed its lock: its values again, on the page the user has open.
+    if (element && now.SamePages(propertiesShown)) {
+        propertiesShown = now;
+        LoadElementValues(*element);
+        return;
+    }
+    LoadElementProperties(element, false);
+}
+
+const CElement* CPlaketsView::SingleSelected() const
+{
+    return document->selection.size() == 1 ? document->selection.front() : nullptr;
+}
+
+void CPlaketsView::LoadElementProperties(const CElement* element, bool openPane)
+{
     IPropertiesSheet& sheet = IPropertiesSheet::Current();
-    const std::uint16_t kind = element ? element->typeCode : ElementType::Base;
-    sheet.ShowPagesFor(kind);
+    propertiesShown = PropertiesShown::Of(element, document->currentSide);
+    sheet.ShowPagesFor(element ? element->typeCode : ElementType::Base);
     if (openPane)
         sheet.ShowPane();
-    if (element) {
-        if (kind == ElementType::Text)
-            sheet.LoadTextPages(*element);
-        else if (kind == ElementType::Line)
-            sheet.LoadLinePage(*element);
-        else
-            sheet.LoadShapePages(*element);
-    }
-    setFocus();
+    if (element)
+        LoadElementValues(*element);
+}
+
+void CPlaketsView::LoadElementValues(const CElement& element)
+{
+    IPropertiesSheet& sheet = IPropertiesSheet::Current();
+    if (element.typeCode == ElementType::Text)
+        sheet.LoadTextPages(element);
+    else if (element.typeCode == ElementType::Line)
+        sheet.LoadLinePage(element);
+    else
+        sheet.LoadShapePages(element);
 }
 
 void CPlaketsView::OnPropertiesApply(int refreshPictureAlpha)
@@ -767,6 +802,10 @@ void CPlaketsView::OnPropertiesApply(int refreshPictureAlpha)
         else
             sheet.ApplyShapePages(*element,
                                   element->typeCode == ElementType::KvImage ? refreshPictureAlpha : 0);
+        // The pages keep what was entered until the next load, even where the element took a
+        // size of its own (a picture kept in proportion).
+        if (propertiesShown.element == element)
+            propertiesShown = PropertiesShown::Of(element, document->currentSide);
         document->SetModifiedFlag();
         document->UpdateAllViews(nullptr);
     } catch (...) {

@@ -7,6 +7,7 @@
 #include "framework/CommandTarget.h"
 #include "framework/Point.h"
 #include "framework/Rect.h"
+#include "view/PropertiesShown.h"
 #include "view/ViewMessages.h"
 
 #include <QAbstractScrollArea>
@@ -136,6 +137,10 @@ public:
     // The properties pane shows the element's pages (the blank page for null) and loads its values;
     // openPane shows the pane when it is hidden. The keyboard focus stays with the view.
     void ShowElementProperties(const CElement* element, bool openPane);
+    // While this is the active card view: the pane shows the single selected element as it is now
+    // (or the blank page), loaded again only when the selection, the side or the element's
+    // geometry differ from what it was last given. The focus stays where it is.
+    void SyncElementProperties();
     // The export options dialog for the file and type given, then the export it asks for.
     void ExportWithOptions(const QString& path, const QString& type);
 
@@ -237,6 +242,9 @@ private:
     void ShowBothScrollBars();
     void UpdateScrollBars();
     void TellRulers(bool horizontal, bool vertical);
+    const CElement* SingleSelected() const;
+    void LoadElementProperties(const CElement* element, bool openPane);
+    void LoadElementValues(const CElement& element);
 
     CPlaketsDoc* document;
     IRuler* horizontalRuler = nullptr;
@@ -246,4 +254,5 @@ private:
     std::unique_ptr<CCardMouseEditing> editing;
     bool mouseCaptured = false;
     std::unique_ptr<CCardViewPainting> painting;
+    PropertiesShown propertiesShown;
 };
