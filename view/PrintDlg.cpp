@@ -290,13 +290,21 @@ void CPrintDlg::OnInitDialog()
             QStringLiteral("If you don't see your paper stock select a similar layout and click Add or Edit."
                            " Buy Business Card papers from office stores like Staples, Office Depot etc."))
         .SetTextColor(hintBlue);
+    // Printing places the backs for a sheet turned over on its long edge; an exported sheet has none.
+    const QString turning =
+        callerId == exportCaller
+            ? QString()
+            : QStringLiteral(" Backs are printed to lie behind their fronts when the sheet is"
+                             " turned over on its long edge.");
     if (Upright())
         orientation
             ->SetText(QStringLiteral("For standard vertical cards, use 'Landscape' setting"
-                                     " from 'File->Print Setup' menu for printing and print-preview."))
+                                     " from 'File->Print Setup' menu for printing and print-preview.") +
+                      turning)
             .SetTextColor(hintRed);
     else
-        orientation->SetText(QStringLiteral("Please adjust card layout according to your paper size."))
+        orientation
+            ->SetText(QStringLiteral("Please adjust card layout according to your paper size.") + turning)
             .SetTextColor(hintBlue);
 
     ShowSheetSizeAndSelectFirst();

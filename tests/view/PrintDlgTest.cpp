@@ -543,12 +543,14 @@ TEST_F(PrintDialog, StartsWithTheCallersCellMarksAndPagesOnTheFront)
     EXPECT_EQ(messages.Texts()[0].rfind("Select this option if your card has content in both sides,", 0), 0u);
 }
 
-TEST_F(PrintDialog, HintsSuitTheCardsOrientation)
+TEST_F(PrintDialog, HintsSuitTheCardsOrientationAndTellHowToTurnTheSheet)
 {
+    const QString turning = QStringLiteral(
+        " Backs are printed to lie behind their fronts when the sheet is turned over on its long edge.");
     layouts.Write(sample);
     Open(CardOptions(350, 200, 1));
     EXPECT_EQ(Text(CPrintDlg::orientationHint),
-              QStringLiteral("Please adjust card layout according to your paper size."));
+              QStringLiteral("Please adjust card layout according to your paper size.") + turning);
     EXPECT_EQ(
         Text(CPrintDlg::layoutHint),
         QStringLiteral("If you don't see your paper stock select a similar layout and click Add or Edit. Buy "
@@ -558,7 +560,14 @@ TEST_F(PrintDialog, HintsSuitTheCardsOrientation)
     EXPECT_EQ(Text(CPrintDlg::orientationHint),
               QStringLiteral(
                   "For standard vertical cards, use 'Landscape' setting from 'File->Print Setup' menu for "
-                  "printing and print-preview."));
+                  "printing and print-preview.") +
+                  turning);
+    // An exported sheet has no backs.
+    PrintOptions exporting = CardOptions();
+    exporting.callerId = PrintOptions::exportCaller;
+    Open(exporting);
+    EXPECT_EQ(Text(CPrintDlg::orientationHint),
+              QStringLiteral("Please adjust card layout according to your paper size."));
 }
 
 TEST_F(PrintDialog, PreviewFollowsTheFields)
