@@ -87,6 +87,8 @@ CPrintDlg::CPrintDlg(const PrintOptions& options, QWidget* parent, const QString
     : QDialog(parent)
     , PrintOptions(options)
     , layoutPath(layoutPath)
+    , documentCardWidth(options.cardWidth)
+    , documentCardHeight(options.cardHeight)
 {
     BuildControls();
     OnInitDialog();
@@ -424,6 +426,9 @@ void CPrintDlg::ApplyLayoutRecord(int index)
     std::int32_t* const card[] = {&cardWidth, &cardHeight};
     for (std::size_t step = 8; step < 10 && step < available; ++step)
         *card[step - 8] = SheetLimits::Hundredths(value(step));
+    layoutCard.reset();
+    if (available >= 10)
+        layoutCard = QSizeF(value(8), value(9));
 
     const QString unitWord = unit == 1 ? QStringLiteral(" cm") : QStringLiteral(" inch");
     const auto sizeText = [&](const char* what, std::size_t widthStep) {
@@ -677,7 +682,36 @@ void CPrintDlg::OnOK()
     cornerMarks = cornerMarksBox->isChecked();
     startRow = LeadingInt(Text(startRowField));
     startColumn = LeadingInt(Text(startColumnField));
+    if (!AcceptLayoutsCardSize())
+        return;
     accept();
+}
+
+bool CPrintDlg::AcceptLayoutsCardSize()
+{
+    if (!layoutCard)
+        return true;
+    // Card sizes are whole hundredths of an inch: a layout within one of them is made for this card.
+    constexpr double sameSize = 1.0 + 1e-3;
+    const QSizeF layoutHundredths = *layoutCard * 100.0;
+    if (std::abs(layoutHundredths.width() - documentCardWidth) <= sameSize &&
+        std::abs(layoutHundredths.height() - documentCardHeight) <= sameSize)
+        return true;
+    // Both sizes as the Card Size text shows a layout's.
+    const float factor = UnitFactor();
+    const std::string unitWord = unit == 1 ? " cm" : " inch";
+    const auto size = [&](double widthInches, double heightInches) {
+        return FormatFloat(static_cast<float>(widthInches) * factor, 2) + " x " +
+               FormatFloat(static_cast<float>(heightInches) * factor, 2) + unitWord;
+    };
+    const std::string question =
+        "The card's size, " + size(documentCardWidth / 100.0, documentCardHeight / 100.0) +
+        ", differs from the card size of the layout chosen, " +
+        size(layoutCard->width(), layoutCard->height()) +
+        ": the cards will not line up with the stock.\n\nDo you want to use this layout anyway? Choose No to "
+        "pick another layout.";
+    return ShowMessageBox(question, IMessageBox::Buttons::yesNo, IMessageBox::Icon::warning) ==
+           IMessageBox::Answer::yes;
 }
 
 LayoutPreview CPrintDlg::Preview() const

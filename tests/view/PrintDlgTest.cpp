@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,19 @@ protected:
 
     // The user picks a layout in the list.
     void Pick(int row) { List()->setCurrentRow(row); }
+
+    // The user clicks a layout in the list, or a button, on the dialog shown.
+    void ClickLayout(int row)
+    {
+        dialog->show();
+        QWidget* items = List()->viewport();
+        QTest::mouseClick(items, Qt::LeftButton, {}, List()->visualItemRect(List()->item(row)).center());
+    }
+    void ClickButton(int id)
+    {
+        dialog->show();
+        QTest::mouseClick(FindChild<QPushButton>(id), Qt::LeftButton);
+    }
 
     // The user types into a field and leaves it.
     void Type(int id, const QString& text)
@@ -457,6 +471,59 @@ TEST_F(PrintDialog, OkHandsBackTheChoices)
         EXPECT_EQ(dialog->sideToPrint, side.side);
     }
     EXPECT_EQ(messages.Texts().size(), 1u) << "the both-sides advice";
+}
+
+TEST_F(PrintDialog, OkAsksBeforeUsingALayoutMadeForAnotherCardSize)
+{
+    // Letter ten holds cards of 3.5 x 2 inches, A4 ten cards of 85 x 55 mm (3.346 x 2.165 inches,
+    // shown as the Card Size text shows them).
+    layouts.Write(LayoutFileFixture::threeLayouts);
+    const std::string notLinedUp =
+        ": the cards will not line up with the stock.\n\nDo you want to use this layout anyway? Choose No to "
+        "pick another layout.";
+    const struct
+    {
+        const char* what;
+        PrintOptions card;
+        int layout;
+        std::string question; // none when the card fits the layout
+    } cases[] = {
+        {"the card's own size", CardOptions(350, 200), 0, ""},
+        {"an upright card, the layout turned", CardOptions(200, 350), 0, ""},
+        {"within a hundredth of an inch", CardOptions(334, 217), 2, ""},
+        {"85 x 55 mm stock for a 3.5 x 2 inch card", CardOptions(350, 200), 2,
+         "The card's size, 3.50 x 2.00 inch, differs from the card size of the layout chosen, 3.35 x 2.16 "
+         "inch" +
+             notLinedUp},
+        {"an upright card on turned stock of another size", CardOptions(200, 350), 2,
+         "The card's size, 2.00 x 3.50 inch, differs from the card size of the layout chosen, 2.16 x 3.35 "
+         "inch" +
+             notLinedUp},
+        {"in centimetres", CardOptions(350, 200, 1), 2,
+         "The card's size, 8.89 x 5.08 cm, differs from the card size of the layout chosen, 8.50 x 5.50 cm" +
+             notLinedUp},
+    };
+    for (const auto& c : cases) {
+        RecordingMessageBox shown;
+        Open(c.card);
+        ClickLayout(c.layout);
+        ASSERT_EQ(List()->currentRow(), c.layout) << c.what;
+        if (!c.question.empty()) {
+            // No goes back to the dialog to choose another layout.
+            shown.QueueAnswer(IMessageBox::Answer::no);
+            ClickButton(1);
+            EXPECT_TRUE(dialog->isVisible()) << c.what;
+            EXPECT_NE(dialog->result(), QDialog::Accepted) << c.what;
+            ASSERT_EQ(shown.Calls().size(), 1u) << c.what;
+            EXPECT_EQ(shown.Texts()[0], c.question) << c.what;
+            EXPECT_EQ(shown.Calls()[0].buttons, IMessageBox::Buttons::yesNo) << c.what;
+            EXPECT_EQ(shown.Calls()[0].icon, IMessageBox::Icon::warning) << c.what;
+            shown.QueueAnswer(IMessageBox::Answer::yes);
+        }
+        ClickButton(1);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.what;
+        EXPECT_EQ(shown.Texts().size(), c.question.empty() ? 0u : 2u) << c.what;
+    }
 }
 
 TEST_F(PrintDialog, OkRefusesFieldsThatAreNoNumbersOrCountsNotChosen)
