@@ -353,7 +353,7 @@ void CPrintDlg::SetFieldText(QLineEdit* edit, const QString& text)
 void CPrintDlg::LoadLayoutFile()
 {
     const PaperStockFile::ReadResult result = layouts.Read(layoutPath);
-    if (result == PaperStockFile::ReadResult::cannotOpen) {
+    if (result == PaperStockFile::ReadResult::cannotOpen || result == PaperStockFile::ReadResult::missing) {
         ShowMessageBox("The file paperstock.lay containg the layouts could not be opened. \nYou may need to "
                        "reinstall the application to correct this problem.\nYou can look at our support web "
                        "site for other solutions.");
@@ -366,11 +366,28 @@ void CPrintDlg::LoadLayoutFile()
     const int listed = layouts.ListedCount();
     for (int index = 0; index < listed; ++index)
         list->addItem(Windows1252::ToQString(layouts.Name(index)));
-    if (result == PaperStockFile::ReadResult::tooLarge || listed < static_cast<int>(layouts.records.size()))
+    if (result == PaperStockFile::ReadResult::tooLarge)
+        ShowMessageBox(
+            "The file paperstock.lay containing the layouts is too large to be read: it may hold at "
+            "most " +
+            std::to_string(PaperStockFile::mostRecords) + " layouts in " +
+            std::to_string(PaperStockFile::largestFile >> 20) + " MB.");
+    else if (listed < static_cast<int>(layouts.records.size()))
         ShowMessageBox(
             "The file paperstock.lay containg the layouts is corrupted. \nYou may need to reinstall the "
             "application to correct this problem.\nYou can look at our support web site for other "
             "solutions.");
+}
+
+bool CPrintDlg::LayoutFileCanChange() const
+{
+    if (layouts.CanRewrite())
+        return true;
+    ShowMessageBox(
+        "The layouts cannot be added, edited or deleted: the file paperstock.lay could not be read "
+        "completely, and saving it would lose the layouts that could not be read.\nPlease repair or "
+        "replace the file.");
+    return false;
 }
 
 void CPrintDlg::SaveLayoutFile()
@@ -465,8 +482,11 @@ int CPrintDlg::SelectedLayout() const
 
 void CPrintDlg::SelectAndApply(int index)
 {
-    if (index < 0 || index >= list->count())
+    if (list->count() == 0)
         return;
+    // A change the file did not take leaves the list as the file holds it: the nearest entry
+    // stays chosen.
+    index = std::clamp(index, 0, list->count() - 1);
     {
         const QSignalBlocker block(list);
         list->setCurrentRow(index);
@@ -492,19 +512,20 @@ bool CPrintDlg::LayoutToEdit(int index, PrintLayoutFields& fields) const
 
 void CPrintDlg::OnAddLayout()
 {
+    if (!LayoutFileCanChange())
+        return;
     PrintLayoutFields fields;
     if (!LayoutToEdit(std::max(SelectedLayout(), 0), fields))
         return;
     fields.name = "My Print Layout";
     if (!ModalDialog<PrintLayoutFields>::Run(fields))
         return;
-    // The new layout goes after those the list shows, so that it shows even in a damaged file; an
-    // empty last record (a file ending in a separator) gives way to it.
+    // An empty last record (a file ending in a separator) gives way to the new layout.
     std::vector<std::string>& records = layouts.records;
     if (!records.empty() && records.back().empty())
         records.pop_back();
-    const int added = layouts.ListedCount();
-    records.insert(records.begin() + added, fields.Compose(3));
+    const int added = static_cast<int>(records.size());
+    records.push_back(fields.Compose(3));
     SaveLayoutFile();
     LoadLayoutFile();
     SelectAndApply(added);
@@ -512,6 +533,8 @@ void CPrintDlg::OnAddLayout()
 
 void CPrintDlg::OnEditLayout()
 {
+    if (!LayoutFileCanChange())
+        return;
     const int index = SelectedLayout();
     if (index < 0)
         return;
@@ -528,6 +551,8 @@ void CPrintDlg::OnEditLayout()
 
 void CPrintDlg::OnDeleteLayout()
 {
+    if (!LayoutFileCanChange())
+        return;
     const int index = SelectedLayout();
     if (index < 0) {
         ShowMessageBox("Please select a print sheet layout to delete.");

@@ -115,6 +115,8 @@ private:
     bool LayoutToEdit(int index, PrintLayoutFields& fields) const;
     // Reads a number field as the dialog's data exchange does; false after telling the user.
     bool ReadFloatField(QLineEdit* edit, float& value);
+    // Whether the layout file may be rewritten; tells the user when it may not.
+    bool LayoutFileCanChange() const;
     // Whether the card fits the layout applied, or the user chose to use the layout anyway.
     bool AcceptLayoutsCardSize();
     void SetFieldText(QLineEdit* edit, const QString& text);

@@ -1,6 +1,7 @@
 #include "view/PrintDlg.h"
 
 #include "framework/RecordingMessageBox.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/view/LayoutFileFixture.h"
 #include "tests/view/ScopedModalDialog.h"
@@ -356,32 +357,87 @@ TEST_F(PrintDialog, AddsFromACommonLayoutWhenNoneCouldBeRead)
     EXPECT_EQ(Names(), QStringList{"My Print Layout"});
 }
 
-TEST_F(PrintDialog, AnAddedLayoutShowsInADamagedFile)
+TEST_F(PrintDialog, AnAddedLayoutTakesThePlaceOfAnEmptyLastRecord)
 {
     ScopedModalDialog<PrintLayoutFields> editor([](PrintLayoutFields& fields) {
         fields.name = "New";
         return true;
     });
+    layouts.Write("A|1|1|0|0|0|0|8|11|3|2\r\n");
+    Open();
+    dialog->OnAddLayout();
+    EXPECT_EQ(layouts.Read(),
+              "A|1|1|0|0|0|0|8|11|3|2\r\nNew|1|1|0.000|0.000|0.000|0.000|8.000|11.000|3.000|2.000");
+    EXPECT_EQ(List()->currentRow(), 1);
+}
+
+TEST_F(PrintDialog, KeepsAFileOfManyLayoutsWhole)
+{
+    const QByteArray manyLayouts = LayoutFileFixture::ManyLayouts(14000);
+    ASSERT_GT(manyLayouts.size(), 1 << 20);
+    layouts.Write(manyLayouts);
+    Open();
+    EXPECT_TRUE(messages.Calls().empty());
+    ASSERT_EQ(List()->count(), 14000);
+    EXPECT_EQ(List()->item(13999)->text(),
+              QStringLiteral("Letter 8.5 x 11 in: 10 cards of 3.5 x 2 in, stock number 14000"));
+
+    ScopedModalDialog<PrintLayoutFields> editor([](PrintLayoutFields& fields) {
+        fields.name = "Mine";
+        return true;
+    });
+    ClickButton(CPrintDlg::addButton);
+    EXPECT_EQ(layouts.Read(), manyLayouts + "\r\nMine|5|2|0.000|0.000|0.500|0.750|8.500|11.000|3.500|2.000");
+    EXPECT_EQ(List()->count(), 14001);
+    EXPECT_EQ(List()->currentRow(), 14000);
+    EXPECT_TRUE(messages.Calls().empty());
+}
+
+TEST_F(PrintDialog, NeverRewritesAFileItCouldNotReadWhole)
+{
+    const std::string tooLarge =
+        "The file paperstock.lay containing the layouts is too large to be read: it may hold at most 100000 "
+        "layouts in 16 MB.";
+    const std::string refused =
+        "The layouts cannot be added, edited or deleted: the file paperstock.lay could not be read "
+        "completely, "
+        "and saving it would lose the layouts that could not be read.\nPlease repair or replace the file.";
     const struct
     {
         const char* what;
-        QByteArray before;
-        QByteArray after;
-        int selected;
+        QByteArray contents; // empty: a folder in its place
+        std::string problem;
     } cases[] = {
-        // A separator after the last record gives way to the new one.
-        {"trailing separator", "A|1|1|0|0|0|0|8|11|3|2\r\n",
-         "A|1|1|0|0|0|0|8|11|3|2\r\nNew|1|1|0.000|0.000|0.000|0.000|8.000|11.000|3.000|2.000", 1},
-        // It goes after the layouts listed, before the damaged record.
-        {"damaged record", "A|1|1|0|0|0|0|8|11|3|2\r\njunk",
-         "A|1|1|0|0|0|0|8|11|3|2\r\nNew|1|1|0.000|0.000|0.000|0.000|8.000|11.000|3.000|2.000\r\njunk", 1},
+        {"a damaged record",
+         "First|5|2|0|0|0.5|0.75|8.5|11|3.5|2\r\njunk\r\nLast|5|2|0|0|0.5|0.75|8.5|11|3.5|2", corrupted},
+        {"more than 16 MiB",
+         "Big|5|2|0|0|0.5|0.75|8.5|11|3.5|2" + QByteArray(PaperStockFile::largestFile, ' '), tooLarge},
+        {"more records than any stock list", QByteArray(sample).append("\r\n").repeated(100001), tooLarge},
+        {"a folder in its place", QByteArray(), cannotOpen},
     };
+    int edits = 0;
+    ScopedModalDialog<PrintLayoutFields> editor([&](PrintLayoutFields&) {
+        ++edits;
+        return true;
+    });
     for (const auto& c : cases) {
-        layouts.Write(c.before);
-        Open();
-        dialog->OnAddLayout();
-        EXPECT_EQ(layouts.Read(), c.after) << c.what;
-        EXPECT_EQ(List()->currentRow(), c.selected) << c.what;
+        LayoutFileFixture file;
+        if (c.contents.isEmpty())
+            ASSERT_TRUE(QDir(file.folder.path()).mkdir(QStringLiteral("paperstock.lay")));
+        else
+            file.Write(c.contents);
+        RecordingMessageBox shown;
+        shown.SetDefaultAnswer(IMessageBox::Answer::yes);
+        dialog = std::make_unique<CPrintDlg>(CardOptions(), nullptr, file.Path());
+        if (List()->count() > 0)
+            ClickLayout(0);
+        for (const int button : {CPrintDlg::addButton, CPrintDlg::editButton, CPrintDlg::deleteButton})
+            ClickButton(button);
+        EXPECT_EQ(shown.Texts(), (std::vector<std::string>{c.problem, refused, refused, refused})) << c.what;
+        EXPECT_EQ(edits, 0) << c.what;
+        if (!c.contents.isEmpty()) {
+            EXPECT_TRUE(file.Read() == c.contents) << c.what;
+        }
     }
 }
 
@@ -393,6 +449,29 @@ TEST_F(PrintDialog, ALayoutThatCannotBeWrittenIsReportedAndReadAgain)
     QDir(layouts.folder.path()).removeRecursively();
     dialog->OnAddLayout();
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{cannotWrite, cannotOpen}));
+}
+
+TEST_F(PrintDialog, AChangeTheFileDidNotTakeKeepsTheNearestLayoutChosen)
+{
+    layouts.Write(LayoutFileFixture::threeLayouts);
+    Open();
+    ScopedModalDialog<PrintLayoutFields> editor([](PrintLayoutFields&) { return true; });
+    ClickLayout(2);
+    {
+        // The file cannot grow, as on a full disk.
+        const FileSizeLimit full(64);
+        ClickButton(CPrintDlg::addButton);
+    }
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{cannotWrite});
+    EXPECT_EQ(layouts.Read(), QByteArray(LayoutFileFixture::threeLayouts));
+    EXPECT_EQ(Names(), (QStringList{"Letter ten", "Spaced eight", "A4 ten"}));
+    EXPECT_EQ(List()->currentRow(), 2);
+    EXPECT_EQ(List()->selectedItems().size(), 1);
+
+    // Delete goes on with the layout chosen.
+    messages.QueueAnswer(IMessageBox::Answer::no);
+    ClickButton(CPrintDlg::deleteButton);
+    EXPECT_EQ(messages.Texts().back(), "Are you sure you want to delete this print sheet layout?\n\nA4 ten");
 }
 
 TEST_F(PrintDialog, CorrectsFieldsAsTheyAreTypedOrLeft)
