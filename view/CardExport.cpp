@@ -14,6 +14,7 @@
 #include "view/PdfExport.h"
 #include "view/PlaketsView.h"
 #include "view/SheetCellPixels.h"
+#include "view/TemporaryFiles.h"
 #include "view/UnitType.h"
 
 #include <QImage>
@@ -173,8 +174,9 @@ void CCardExport::RenderCardSides(const QString& path, float scale, int side, bo
     CExportProgress progress(view.window());
     progress.Begin(3 * (last - first) + 3, QStringLiteral("Processing"));
     try {
-        // The page bitmaps of a PDF live in a folder of this export's own, gone with it.
-        QTemporaryDir pageFolder;
+        // The page bitmaps of a PDF live in a folder of this export's own, gone with it; one that
+        // a killed export leaves is removed at the next start.
+        QTemporaryDir pageFolder(TemporaryFiles::FolderTemplate());
         const QString pageBase = pageFolder.filePath(QStringLiteral("imgtmp~pdf.bmp"));
         if (!isImage && !pageFolder.isValid()) {
             progress.Clear();
