@@ -61,8 +61,8 @@ bool PagePicture::Read(const QString& fileName)
     if (!size.isValid()) {
         if (!QFileInfo::exists(fileName))
             return Fail("The page picture " + Text(fileName) + " is missing.");
-        return Fail("The page picture " + Text(fileName) + " could not be read: " + Text(reader.errorString()) +
-                    ".");
+        return Fail("The page picture " + Text(fileName) +
+                    " could not be read: " + Text(reader.errorString()) + ".");
     }
     const std::int64_t pixels = std::int64_t(size.width()) * size.height();
     if (pixels > mostPixels)

@@ -100,16 +100,6 @@ private:
     CPdfLibrary::Handle handle;
 };
 
-// The failure named by its cause; without one, the likeliest.
-void ShowWriteError(const QString& pdfPath, const std::string& cause)
-{
-    ShowMessageBox("Error writing to pdf file: " + DisplayPath(pdfPath) + "\n" +
-                       (cause.empty()
-                            ? "File may be used by some other application. Close the file and try again."
-                            : cause),
-                   IMessageBox::Buttons::ok, IMessageBox::Icon::error);
-}
-
 // The library's words for why the document's last call failed.
 std::string LibraryCause(CPdfLibrary& pdf, CPdfLibrary::Handle handle)
 {
@@ -156,6 +146,15 @@ bool WritePages(CPdfLibrary& pdf, CPdfLibrary::Handle handle, const QString& out
 
 } // namespace
 
+void ShowPdfWriteError(const QString& pdfPath, const std::string& cause)
+{
+    ShowMessageBox("Error writing to pdf file: " + DisplayPath(pdfPath) + "\n" +
+                       (cause.empty()
+                            ? "File may be used by some other application. Close the file and try again."
+                            : cause),
+                   IMessageBox::Buttons::ok, IMessageBox::Icon::error);
+}
+
 bool WritePdfFile(int pageWidthPixels, int pageHeightPixels, float scale, const QString& pdfPath,
                   const QString& bitmapBase, int count, int index, CExportProgress& progress)
 {
@@ -192,7 +191,7 @@ bool WritePdfFile(int pageWidthPixels, int pageHeightPixels, float scale, const 
             progress.SetPos(count * 3);
             ShowMessageBox("PDF file has been successfully created at:\n" + DisplayPath(pdfPath));
         } else {
-            ShowWriteError(pdfPath, cause);
+            ShowPdfWriteError(pdfPath, cause);
         }
         progress.Clear();
         return written;

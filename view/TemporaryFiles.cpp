@@ -43,7 +43,8 @@ int TemporaryFiles::RemoveStaleFolders(const QString& folder)
     static const QRegularExpression name(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(folderStart) + QStringLiteral("([0-9]{1,10})-[A-Za-z0-9]{6}")));
     int removed = 0;
-    QDirIterator entries(folder, {folderStart + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    QDirIterator entries(folder, {folderStart + QLatin1Char('*')},
+                         QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
     while (entries.hasNext()) {
         const QFileInfo entry(entries.next());
         const QRegularExpressionMatch match = name.match(entry.fileName());

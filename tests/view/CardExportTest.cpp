@@ -5,6 +5,7 @@
 #include "framework/CommandIds.h"
 #include "framework/ModalDialog.h"
 #include "framework/RecordingMessageBox.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfTools.h"
 #include "view/ExportOptions.h"
 #include "view/PdfLibrary.h"
@@ -519,6 +520,28 @@ TEST_F(PdfExport, AFailedPdfIsReportedWithItsCauseAndLeavesTheOldFileAsItWas)
     EXPECT_EQ(messages.Texts().back(),
               "Error writing to pdf file: " + Shown(QStringLiteral("gone/sheet.pdf")) +
                   "\nNo file can be made in its folder: No such file or directory.");
+    EXPECT_TRUE(NothingLeftBehind());
+}
+
+TEST_F(PdfExport, APagePictureThatCannotBeWrittenIsReportedWithItsCause)
+{
+    const QString path = Path(QStringLiteral("card.pdf"));
+    WriteFile(path, "%PDF of yesterday");
+    Choose(QStringLiteral("card.pdf"), 100, true);
+    {
+        // The page bitmap of 350 x 200 pixels cannot be written whole, as on a full disk.
+        const FileSizeLimit full(10000);
+        view->ExportWithOptions(QString(), QStringLiteral("pdf"));
+    }
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string shown = messages.Texts()[0];
+    const std::string start = "Error writing to pdf file: " + Shown(QStringLiteral("card.pdf")) +
+                              "\nThe page picture could not be written to " +
+                              QDir::toNativeSeparators(temporaries.path()).toStdString() +
+                              "/quilldesk-export-";
+    EXPECT_EQ(shown.substr(0, start.size()), start) << shown;
+    EXPECT_TRUE(shown.ends_with(": File too large.")) << shown;
+    EXPECT_EQ(FileBytes(path), QByteArray("%PDF of yesterday"));
     EXPECT_TRUE(NothingLeftBehind());
 }
 
