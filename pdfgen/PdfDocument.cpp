@@ -58,11 +58,14 @@ int PdfDocument::Fail(int code, std::string cause)
 
 int PdfDocument::WriterFailed()
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "The PDF writer failed (error 0x%04lX).",
-                  static_cast<unsigned long>(writer ? HPDF_GetError(writer) : 0));
+    const HPDF_STATUS error = writer ? HPDF_GetError(writer) : 0;
     if (writer)
         HPDF_ResetError(writer);
+    if (error == HPDF_FAILD_TO_ALLOC_MEM)
+        return Fail(PDFGEN_E_WRITER, "There is not enough memory for the PDF writer.");
+    char text[64];
+    std::snprintf(text, sizeof text, "The PDF writer failed (error 0x%04lX).",
+                  static_cast<unsigned long>(error));
     return Fail(PDFGEN_E_WRITER, text);
 }
 
