@@ -11,6 +11,7 @@
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/Settings.h"
+#include "view/TemporaryFiles.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -42,6 +43,8 @@ CPlaketsApp::~CPlaketsApp()
 
 bool CPlaketsApp::InitInstance(const QStringList& arguments)
 {
+    // What exports killed on the way left behind.
+    TemporaryFiles::RemoveStaleFolders();
     AppFolders::graphicsFolder = AppFolders::BesideProgram(QStringLiteral("Graphics"));
     AppFolders::backgroundsFolder = AppFolders::BesideProgram(QStringLiteral("Backgrounds"));
     AppFolders::documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -4,6 +4,8 @@
 
 #include "PdfDocument.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -120,6 +122,19 @@ int EndDoc(PDFHANDLE pdf)
     return OnDocument(pdf, [](PdfDocument& document) { return document.End(); });
 }
 
+int GetErrorMsg(PDFHANDLE pdf, char* buffer, int bufferSize)
+{
+    if (!buffer || bufferSize <= 0)
+        return PDFGEN_E_ARGUMENT;
+    return OnDocument(pdf, [&](PdfDocument& document) {
+        const std::string& cause = document.LastError();
+        const std::size_t length = std::min(cause.size(), std::size_t(bufferSize) - 1);
+        std::memcpy(buffer, cause.data(), length);
+        buffer[length] = '\0';
+        return PDFGEN_OK;
+    });
+}
+
 // The reserved calls.
 
 int GetStrProp(PDFHANDLE, int, char*, int)
@@ -138,11 +153,6 @@ int Abort(PDFHANDLE)
 }
 
 int NewSection(PDFHANDLE)
-{
-    return PDFGEN_E_NOT_SUPPORTED;
-}
-
-int GetErrorMsg(PDFHANDLE, char*, int)
 {
     return PDFGEN_E_NOT_SUPPORTED;
 }

@@ -13,8 +13,9 @@
  * text encoding, which reads ASCII and most accented letters of Windows-1252 alike.
  *
  * Every call returns PDFGEN_OK (0) or one of the negative error codes below; CreatePdf returns a
- * handle, 0 when no document could be made. The drawing, text and shape calls of the interface
- * are reserved: they exist and return PDFGEN_E_NOT_SUPPORTED. */
+ * handle, 0 when no document could be made. After a failed call GetErrorMsg tells its cause in
+ * words for the user. The drawing, text and shape calls of the interface are reserved: they exist
+ * and return PDFGEN_E_NOT_SUPPORTED. */
 
 #include <stdint.h>
 
@@ -54,6 +55,9 @@ enum PdfGenProperty
 /* The page sizes the writer can make, in tenths of a millimetre (3 to 14400 points). */
 #define PDFGEN_MIN_PAGE_SIZE 11
 #define PDFGEN_MAX_PAGE_SIZE 50800
+/* The largest picture a page takes, in pixels (16384 x 16384, or a letter sheet at 1900 dots per
+ * inch); pictures of any size up to it are read. */
+#define PDFGEN_MAX_PICTURE_PIXELS 268435456
 
 /* Both arguments are reserved and should be 0. */
 PDFGEN_API PDFHANDLE CreatePdf(int reserved1, int reserved2);
@@ -66,13 +70,15 @@ PDFGEN_API int NewPage(PDFHANDLE pdf);
 PDFGEN_API int StretchDrawFromFile(PDFHANDLE pdf, int left, int top, int right, int bottom,
                                    const char* fileName);
 PDFGEN_API int EndDoc(PDFHANDLE pdf);
+/* The cause of the document's last failed call, cut to fit the buffer and always ended by a zero
+ * byte; an empty text while no call failed. PDFGEN_E_ARGUMENT for no buffer. */
+PDFGEN_API int GetErrorMsg(PDFHANDLE pdf, char* buffer, int bufferSize);
 
 /* Reserved. */
 PDFGEN_API int GetStrProp(PDFHANDLE pdf, int property, char* buffer, int bufferSize);
 PDFGEN_API int GetNumProp(PDFHANDLE pdf, int property, int* value);
 PDFGEN_API int Abort(PDFHANDLE pdf);
 PDFGEN_API int NewSection(PDFHANDLE pdf);
-PDFGEN_API int GetErrorMsg(PDFHANDLE pdf, char* buffer, int bufferSize);
 PDFGEN_API int TextOut(PDFHANDLE pdf, int x, int y, const char* text);
 PDFGEN_API int DrawText(PDFHANDLE pdf, int left, int top, int right, int bottom, const char* text, int flags);
 PDFGEN_API int TextWidth(PDFHANDLE pdf, const char* text);

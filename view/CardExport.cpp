@@ -14,6 +14,7 @@
 #include "view/PdfExport.h"
 #include "view/PlaketsView.h"
 #include "view/SheetCellPixels.h"
+#include "view/TemporaryFiles.h"
 #include "view/UnitType.h"
 
 #include <QImage>
@@ -173,12 +174,14 @@ void CCardExport::RenderCardSides(const QString& path, float scale, int side, bo
     CExportProgress progress(view.window());
     progress.Begin(3 * (last - first) + 3, QStringLiteral("Processing"));
     try {
-        // The page bitmaps of a PDF live in a folder of this export's own, gone with it.
-        QTemporaryDir pageFolder;
+        // The page bitmaps of a PDF live in a folder of this export's own, gone with it; one that
+        // a killed export leaves is removed at the next start.
+        QTemporaryDir pageFolder(TemporaryFiles::FolderTemplate());
         const QString pageBase = pageFolder.filePath(QStringLiteral("imgtmp~pdf.bmp"));
         if (!isImage && !pageFolder.isValid()) {
             progress.Clear();
-            ShowMessageBox("Failed to save.");
+            ShowPdfWriteError(path, "No folder for the page pictures can be made: " +
+                                        pageFolder.errorString().toStdString() + ".");
             return;
         }
         QStringList written;
@@ -186,16 +189,22 @@ void CCardExport::RenderCardSides(const QString& path, float scale, int side, bo
         for (int current = first; current <= last; ++current) {
             progress.Step();
             const QImage bitmap = RenderSide(current, scale);
+            QString failure;
             if (isImage) {
                 // Two sides give two files, numbered by side, so the back never replaces the front.
                 const int fileSide = last > first ? current : -1;
-                const bool saved = SaveCardImage(path, bitmap, fileSide, scale, oneCard);
+                const bool saved = SaveCardImage(path, bitmap, fileSide, scale, oneCard, failure);
+                if (!saved)
+                    ShowMessageBox("Failed to save.");
                 allSaved = allSaved && saved;
                 if (saved)
                     written.append(fileSide >= 0 ? SideFileName(path, fileSide) : path);
                 progress.Step(2);
-            } else if (!SaveCardImage(pageBase, bitmap, current, scale, oneCard)) {
+            } else if (!SaveCardImage(pageBase, bitmap, current, scale, oneCard, failure)) {
                 progress.Clear();
+                ShowPdfWriteError(path, "The page picture could not be written to " +
+                                            DisplayPath(pageFolder.path()) + ": " + failure.toStdString() +
+                                            ".");
                 return;
             }
         }
@@ -236,14 +245,11 @@ QImage CCardExport::RenderSide(int side, float scale) const
     return bitmap;
 }
 
-bool CCardExport::SaveCardImage(const QString& path, const QImage& card, int side, float scale,
-                                bool oneCard) const
+bool CCardExport::SaveCardImage(const QString& path, const QImage& card, int side, float scale, bool oneCard,
+                                QString& failure) const
 {
     const QString name = side >= 0 ? SideFileName(path, side) : path;
-    const bool saved = SaveImageFile(oneCard ? card : ComposeSheet(card, scale), name);
-    if (!saved)
-        ShowMessageBox("Failed to save.");
-    return saved;
+    return SaveImageFile(oneCard ? card : ComposeSheet(card, scale), name, &failure);
 }
 
 QImage CCardExport::ComposeSheet(const QImage& card, float scale) const

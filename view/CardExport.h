@@ -35,8 +35,10 @@ private:
     // The side on a bitmap of the card's size: its colour, then its elements.
     QImage RenderSide(int side, float scale) const;
     // Writes the card, or with oneCard false the sheet of cards, under the path (numbered by side
-    // when side is 0 or more), at 100 s dots per inch. Tells the user of a failure.
-    bool SaveCardImage(const QString& path, const QImage& card, int side, float scale, bool oneCard) const;
+    // when side is 0 or more), at 100 s dots per inch; false with the system's words for the
+    // failure.
+    bool SaveCardImage(const QString& path, const QImage& card, int side, float scale, bool oneCard,
+                       QString& failure) const;
     QImage ComposeSheet(const QImage& card, float scale) const;
 
     CPlaketsView& view;

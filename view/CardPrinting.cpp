@@ -200,18 +200,20 @@ std::vector<CCardPrinting::Cell> CCardPrinting::CellsOfPage(int page) const
     return cells;
 }
 
-void CCardPrinting::PrintSheet(QPainter& painter, int page, const QPointF& printableOffset)
+void CCardPrinting::PrintSheet(QPainter& painter, int page, const QPointF& printableOffset,
+                               const QSizeF& paperSize)
 {
     painter.save();
     try {
-        DrawSheet(painter, page, printableOffset);
+        DrawSheet(painter, page, printableOffset, paperSize);
     } catch (...) {
         ShowUnexpectedError();
     }
     painter.restore();
 }
 
-void CCardPrinting::DrawSheet(QPainter& painter, int page, const QPointF& printableOffset)
+void CCardPrinting::DrawSheet(QPainter& painter, int page, const QPointF& printableOffset,
+                              const QSizeF& paperSize)
 {
     const QPaintDevice& device = *painter.device();
     painter.resetTransform();
@@ -225,15 +227,20 @@ void CCardPrinting::DrawSheet(QPainter& painter, int page, const QPointF& printa
     const CPlaketsDoc& document = *view.GetDocument();
     const int side = SideOfPage(page);
     const std::vector<Cell> cells = CellsOfPage(page);
+    const QTransform placement = Placement(side, printableOffset, paperSize);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(QColor::fromRgba(side == 2 ? document.backSideColor : document.frontSideColor));
     painter.setPen(QPen(Qt::black, 1.0));
     for (const Cell& cell : cells)
-        DrawCellFrame(painter, cell);
+        DrawCellFrame(painter, cell, placement);
 
-    for (const Cell& cell : cells)
+    for (const Cell& cell : cells) {
+        painter.save();
+        painter.translate(CardShift(cell, placement));
         DrawCardSide(painter, document.elements, side, LayoutOf(cell));
-    DrawSelection(painter, side, cells);
+        painter.restore();
+    }
+    DrawSelection(painter, side, cells, placement);
 }
 
 CardLayout CCardPrinting::LayoutOf(const Cell& cell) const
@@ -243,7 +250,32 @@ CardLayout CCardPrinting::LayoutOf(const Cell& cell) const
                       view.rowGap, view.columnGap, document.cardWidth,   document.cardHeight};
 }
 
-void CCardPrinting::DrawSelection(QPainter& painter, int side, const std::vector<Cell>& cells) const
+QTransform CCardPrinting::Placement(int side, const QPointF& printableOffset, const QSizeF& paperSize) const
+{
+    if (side != 2)
+        return {};
+    // The sheet's centre line along its long edge, in card units from the printable area's corner.
+    const bool upright = paperSize.width() <= paperSize.height();
+    const double centre = upright ? 50.0 * paperSize.width() - 100.0 * printableOffset.x()
+                                  : 50.0 * paperSize.height() - 100.0 * printableOffset.y();
+    return upright ? QTransform(-1, 0, 0, 1, 2 * centre, 0) : QTransform(1, 0, 0, -1, 0, 2 * centre);
+}
+
+QRectF CCardPrinting::FrontCard(const Cell& cell) const
+{
+    const CPlaketsDoc& document = *view.GetDocument();
+    const QPointF corner = CellOffset(LayoutOf(cell)) + CardOrigin.ToQPointF();
+    return QRectF(corner, QSizeF(document.cardWidth, document.cardHeight));
+}
+
+QPointF CCardPrinting::CardShift(const Cell& cell, const QTransform& placement) const
+{
+    const QRectF front = FrontCard(cell);
+    return placement.mapRect(front).topLeft() - front.topLeft();
+}
+
+void CCardPrinting::DrawSelection(QPainter& painter, int side, const std::vector<Cell>& cells,
+                                  const QTransform& placement) const
 {
     // None while printing (the selection was emptied); in the print preview the handles of the
     // selected elements that the page shows, over every card, in the page's pixels.
@@ -257,33 +289,38 @@ void CCardPrinting::DrawSelection(QPainter& painter, int side, const std::vector
     painter.save();
     painter.resetTransform();
     for (const Cell& cell : cells)
-        shown.DrawSelection(painter, CPageTrackerView(document, toDevice, CellOffset(LayoutOf(cell))));
+        shown.DrawSelection(
+            painter,
+            CPageTrackerView(document, toDevice, CellOffset(LayoutOf(cell)) + CardShift(cell, placement)));
     painter.restore();
 }
 
-void CCardPrinting::DrawCellFrame(QPainter& painter, const Cell& cell) const
+void CCardPrinting::DrawCellFrame(QPainter& painter, const Cell& cell, const QTransform& placement) const
 {
-    const CPlaketsDoc& document = *view.GetDocument();
-    const QPointF offset = CellOffset(LayoutOf(cell));
-    const double x = offset.x() + CardOrigin.x;
-    const double y = offset.y() + CardOrigin.y;
-    const double right = x + document.cardWidth;
-    const double bottom = y + document.cardHeight;
-    painter.fillRect(QRectF(x, y, document.cardWidth, document.cardHeight), painter.brush());
+    // The marks of a back page are its front's seen through the paper.
+    const QRectF card = FrontCard(cell);
+    const double x = card.left();
+    const double y = card.top();
+    const double right = card.right();
+    const double bottom = card.bottom();
+    const auto mark = [&](double x1, double y1, double x2, double y2) {
+        painter.drawLine(placement.map(QLineF(x1, y1, x2, y2)));
+    };
+    painter.fillRect(placement.mapRect(card), painter.brush());
     if (view.cornerMarks) {
-        painter.drawLine(QLineF(x - markHalf, y, x + markHalf, y));
-        painter.drawLine(QLineF(x, y - markHalf, x, y + markHalf));
-        painter.drawLine(QLineF(right - markHalf, bottom, right + markHalf, bottom));
-        painter.drawLine(QLineF(right, bottom - markHalf, right, bottom + markHalf));
+        mark(x - markHalf, y, x + markHalf, y);
+        mark(x, y - markHalf, x, y + markHalf);
+        mark(right - markHalf, bottom, right + markHalf, bottom);
+        mark(right, bottom - markHalf, right, bottom + markHalf);
     }
     if (view.cropMarks) {
         if (cell.row == 1) {
-            painter.drawLine(QLineF(x, y - markHalf, x, y + markHalf));
-            painter.drawLine(QLineF(right, y - markHalf, right, y + markHalf));
+            mark(x, y - markHalf, x, y + markHalf);
+            mark(right, y - markHalf, right, y + markHalf);
         }
         if (cell.column == 1) {
-            painter.drawLine(QLineF(x - markHalf, y, x + markHalf, y));
-            painter.drawLine(QLineF(x - markHalf, bottom, x + markHalf, bottom));
+            mark(x - markHalf, y, x + markHalf, y);
+            mark(x - markHalf, bottom, x + markHalf, bottom);
         }
     }
 }
@@ -339,10 +376,11 @@ void CCardPrinting::DrawPages(QPainter& painter, QPrinter& printer, int first, i
                               const std::function<bool()>& afterPage)
 {
     const QPointF printableOffset = printer.pageRect(QPrinter::Inch).topLeft();
+    const QSizeF paperSize = printer.pageLayout().fullRect(QPageLayout::Inch).size();
     for (int page = first; page <= last; ++page) {
         if (page > first)
             printer.newPage();
-        PrintSheet(painter, page, printableOffset);
+        PrintSheet(painter, page, printableOffset, paperSize);
         if (afterPage && !afterPage())
             return;
     }

@@ -4,6 +4,8 @@
 #include "framework/CommandTarget.h"
 
 #include <QPointF>
+#include <QSizeF>
+#include <QTransform>
 
 #include <functional>
 #include <vector>
@@ -19,6 +21,11 @@ class QPrinter;
 //
 // On paper one card unit is a hundredth of an inch; the painter's origin is the corner of the
 // printer's printable area, which lies some way from the paper's corner.
+//
+// The backs of a two-sided card are placed for a sheet turned over on its long edge: a back page
+// puts each card where its front lies seen through the paper, mirrored about the sheet's centre
+// line along the long edge (columns reversed on an upright sheet, rows on one lying across), so
+// the sheet's margins swap sides while the elements themselves read the right way round.
 class CCardPrinting : public CommandTarget
 {
 public:
@@ -51,16 +58,24 @@ public:
     std::vector<Cell> CellsOfPage(int page) const;
 
     // Draws page n of the job with the painter on its device, whose printable area lies
-    // printableOffset inches from the paper's corner: the cells in the side's colour, the marks,
-    // then the side's elements in every cell. A failure is reported and ends only this sheet.
-    void PrintSheet(QPainter& painter, int page, const QPointF& printableOffset);
+    // printableOffset inches from the corner of a paper of paperSize inches: the cells in the
+    // side's colour, the marks, then the side's elements in every cell. A failure is reported and
+    // ends only this sheet.
+    void PrintSheet(QPainter& painter, int page, const QPointF& printableOffset, const QSizeF& paperSize);
 
 private:
-    void DrawSheet(QPainter& painter, int page, const QPointF& printableOffset);
+    void DrawSheet(QPainter& painter, int page, const QPointF& printableOffset, const QSizeF& paperSize);
     CardLayout LayoutOf(const Cell& cell) const;
-    void DrawCellFrame(QPainter& painter, const Cell& cell) const;
+    // Where the page's cards go, in card units on the printable area: as the cell formula places
+    // them, mirrored for a back page.
+    QTransform Placement(int side, const QPointF& printableOffset, const QSizeF& paperSize) const;
+    // How far the placement moves the cell's card from where the cell formula puts it.
+    QPointF CardShift(const Cell& cell, const QTransform& placement) const;
+    QRectF FrontCard(const Cell& cell) const;
+    void DrawCellFrame(QPainter& painter, const Cell& cell, const QTransform& placement) const;
     // The selection's handles over the cards of the page that shows the side.
-    void DrawSelection(QPainter& painter, int side, const std::vector<Cell>& cells) const;
+    void DrawSelection(QPainter& painter, int side, const std::vector<Cell>& cells,
+                       const QTransform& placement) const;
     // The paper becomes the layout's sheet, turned for a sheet wider than high.
     void PrepareSheet(QPrinter& printer) const;
     // Prints the pages the print dialog chose, with progress in the status bar.

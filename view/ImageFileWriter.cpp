@@ -1,11 +1,15 @@
 #include "view/ImageFileWriter.h"
 
+#include "view/CheckedFileWriter.h"
 #include "view/ExportFileName.h"
 #include "view/GifWriter.h"
 
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -28,27 +32,46 @@ QByteArray WriterFormat(const QString& extension)
 
 } // namespace
 
-bool SaveImageFile(const QImage& picture, const QString& path)
+namespace {
+
+bool Failed(QSaveFile& file, const QString& cause, QString* failure)
+{
+    if (failure)
+        *failure = cause;
+    file.cancelWriting();
+    return false;
+}
+
+QString SystemCause(int systemError)
+{
+    return QString::fromLocal8Bit(std::strerror(systemError));
+}
+
+} // namespace
+
+bool SaveImageFile(const QImage& picture, const QString& path, QString* failure)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Failed(file, errno != 0 ? SystemCause(errno) : file.errorString(), failure);
+    CCheckedFileWriter device(file);
     const QString extension = ExtractExtension(path).toLower();
     bool written = false;
     if (extension == QLatin1String("gif")) {
-        written = WriteGif(picture, file);
+        written = WriteGif(picture, device);
     } else {
         const QByteArray format = WriterFormat(extension);
-        QImageWriter writer(&file, format);
+        QImageWriter writer(&device, format);
         if (format == "jpeg")
             writer.setQuality(jpegQuality);
         else if (format == "png")
             writer.setQuality(pngQuality);
         written = writer.write(picture);
     }
-    if (!written) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (device.Failure() != 0)
+        return Failed(file, SystemCause(device.Failure()), failure);
+    if (!written)
+        return Failed(file, QStringLiteral("the picture could not be encoded"), failure);
+    return file.commit() || Failed(file, file.errorString(), failure);
 }

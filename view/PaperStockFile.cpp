@@ -15,20 +15,39 @@ QString PaperStockFile::DefaultPath()
 
 PaperStockFile::ReadResult PaperStockFile::Read(const QString& path)
 {
+    lastRead = ReadResult::cannotOpen;
     QFile file(path);
+    if (!file.exists())
+        lastRead = ReadResult::missing;
     if (!file.open(QIODevice::ReadOnly))
-        return ReadResult::cannotOpen;
+        return lastRead;
     if (file.size() > largestFile)
-        return ReadResult::tooLarge;
+        return lastRead = ReadResult::tooLarge;
     const QByteArray bytes = file.read(largestFile + 1);
     if (bytes.size() > largestFile)
-        return ReadResult::tooLarge;
+        return lastRead = ReadResult::tooLarge;
+    // A file that ends early (a read error, a file cut while read) is not whole.
+    if (file.error() != QFileDevice::NoError || bytes.size() < file.size())
+        return lastRead = ReadResult::cannotOpen;
+    if (std::count(bytes.begin(), bytes.end(), '\n') >= mostRecords)
+        return lastRead = ReadResult::tooLarge;
     Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return ReadResult::read;
+    return lastRead = ReadResult::read;
+}
+
+bool PaperStockFile::CanRewrite() const
+{
+    if (lastRead == ReadResult::missing)
+        return true;
+    if (lastRead != ReadResult::read)
+        return false;
+    const bool emptyLast = !records.empty() && records.back().empty();
+    return ListedCount() + (emptyLast ? 1 : 0) >= static_cast<int>(records.size());
 }
 
 void PaperStockFile::Parse(std::string_view text)
 {
+    lastRead = ReadResult::read;
     records.clear();
     std::size_t offset = 0;
     for (;;) {
@@ -55,6 +74,12 @@ bool PaperStockFile::Write(const QString& path) const
         if (index > 0)
             file.write(recordSeparator);
         file.write(records[index].data(), static_cast<qint64>(records[index].size()));
+    }
+    // Qt's commit does not check that the buffered bytes reached the disk: on a full disk it would
+    // put a cut file in the place of the whole one.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
     }
     return file.commit();
 }

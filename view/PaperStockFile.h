@@ -8,20 +8,26 @@
 
 // The paper-stock layout file "paperstock.lay" beside the program: one record per layout (see
 // PaperStockLayout), records separated by "\r\n" with nothing after the last one. The file is
-// read whole into the records, and rewritten whole from them after every change.
+// read whole into the records, and rewritten whole from them after every change, but only while
+// the records hold all that the file held: a file that could not be read completely is never
+// written, so its layouts cannot be lost.
 class PaperStockFile
 {
 public:
     enum class ReadResult
     {
         read,
-        cannotOpen,
-        tooLarge, // no layout file is this large: nothing is read
+        missing,    // there is no file: nothing to lose by writing one
+        cannotOpen, // a file that could not be opened or read to its end
+        tooLarge,   // beyond the bounds below: nothing is read
     };
 
     static constexpr const char* recordSeparator = "\r\n";
-    // A file of layouts holds a few kilobytes.
-    static constexpr qint64 largestFile = 1 << 20;
+    // Bounds against a hostile file: a layout takes about a hundred bytes, so these hold far more
+    // layouts than anyone keeps, while the records and the list built from them stay within some
+    // tens of megabytes.
+    static constexpr qint64 largestFile = qint64(16) << 20;
+    static constexpr int mostRecords = 100000;
 
     static QString DefaultPath();
 
@@ -34,6 +40,10 @@ public:
     // Writes the records separated by "\r\n" to a temporary file that replaces the file only when
     // complete, so a failed write leaves the file as it was. False when it could not be written.
     bool Write(const QString& path) const;
+    // Whether writing the records back would keep every layout of the file last read: it was read
+    // to its end (or there was none) and no record is damaged but an empty last one, which holds
+    // nothing.
+    bool CanRewrite() const;
 
     // The records before the first one without a field separator, which is damaged: these are
     // the layouts the print options dialog lists.
@@ -42,4 +52,7 @@ public:
     std::string Name(int index) const;
 
     std::vector<std::string> records;
+
+private:
+    ReadResult lastRead = ReadResult::missing;
 };

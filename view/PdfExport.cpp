@@ -6,13 +6,16 @@
 #include "view/ExportMessages.h"
 #include "view/ExportProgress.h"
 #include "view/PdfLibrary.h"
+#include "view/TemporaryFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <vector>
 
@@ -56,12 +59,14 @@ QFileDevice::Permissions PermissionsFor(const QString& target)
 }
 
 // Puts the finished file in the place of the target in one step (the target, when there is
-// one, is replaced, never first removed).
-bool ReplaceTarget(QTemporaryFile& finished, const QString& target)
+// one, is replaced, never first removed); false with the cause when it could not.
+bool ReplaceTarget(QTemporaryFile& finished, const QString& target, std::string& cause)
 {
     QFile::setPermissions(finished.fileName(), PermissionsFor(target));
-    if (std::rename(FileBytes(finished.fileName()).constData(), FileBytes(target).constData()) != 0)
+    if (std::rename(FileBytes(finished.fileName()).constData(), FileBytes(target).constData()) != 0) {
+        cause = std::string("The finished file could not take the name: ") + std::strerror(errno) + ".";
         return false;
+    }
     finished.setAutoRemove(false);
     return true;
 }
@@ -95,21 +100,29 @@ private:
     CPdfLibrary::Handle handle;
 };
 
-void ShowWriteError(const QString& pdfPath)
+// The library's words for why the document's last call failed.
+std::string LibraryCause(CPdfLibrary& pdf, CPdfLibrary::Handle handle)
 {
-    ShowMessageBox("Error writing to pdf file: " + DisplayPath(pdfPath) +
-                       "\nFile may be used by some other application. Close the file and try again.",
-                   IMessageBox::Buttons::ok, IMessageBox::Icon::error);
+    char cause[1024] = {};
+    if (!pdf.GetErrorMsg || pdf.GetErrorMsg(handle, cause, sizeof cause) != 0)
+        return {};
+    return cause;
 }
 
-// Writes the document's pages into the file of the handle; true when every call succeeded.
+// Writes the document's pages into the file of the handle; false, with the library's cause, when
+// a call failed.
 bool WritePages(CPdfLibrary& pdf, CPdfLibrary::Handle handle, const QString& output, int width, int height,
-                const QString& bitmapBase, int count, int index, CExportProgress& progress)
+                const QString& bitmapBase, int count, int index, CExportProgress& progress,
+                std::string& cause)
 {
     Settings settings;
     const std::string author =
         settings.GetString(Settings::options, QLatin1String(authorSetting), defaultAuthor);
     const QByteArray outputName = FileBytes(output);
+    const auto failed = [&] {
+        cause = LibraryCause(pdf, handle);
+        return false;
+    };
     const bool begun = pdf.SetStrProp(handle, CPdfLibrary::authorProperty, author.c_str()) == 0 &&
                        pdf.SetNumProp(handle, CPdfLibrary::pageWidthProperty, width) == 0 &&
                        pdf.SetNumProp(handle, CPdfLibrary::pageHeightProperty, height) == 0 &&
@@ -117,21 +130,30 @@ bool WritePages(CPdfLibrary& pdf, CPdfLibrary::Handle handle, const QString& out
                        pdf.SetStrProp(handle, CPdfLibrary::fileNameProperty, outputName.constData()) == 0 &&
                        pdf.BeginDoc(handle) == 0;
     if (!begun)
-        return false;
+        return failed();
     bool firstPage = true;
     for (const int side : PageSides(count, index)) {
         if (!firstPage && pdf.NewPage(handle) != 0)
-            return false;
+            return failed();
         firstPage = false;
         const QByteArray bitmap = FileBytes(bitmapBase + QString::number(side) + QStringLiteral(".bmp"));
         if (pdf.StretchDrawFromFile(handle, 0, 0, width, height, bitmap.constData()) != 0)
-            return false;
+            return failed();
         progress.Step(2);
     }
-    return pdf.EndDoc(handle) == 0;
+    return pdf.EndDoc(handle) == 0 || failed();
 }
 
 } // namespace
+
+void ShowPdfWriteError(const QString& pdfPath, const std::string& cause)
+{
+    ShowMessageBox("Error writing to pdf file: " + DisplayPath(pdfPath) + "\n" +
+                       (cause.empty()
+                            ? "File may be used by some other application. Close the file and try again."
+                            : cause),
+                   IMessageBox::Buttons::ok, IMessageBox::Icon::error);
+}
 
 bool WritePdfFile(int pageWidthPixels, int pageHeightPixels, float scale, const QString& pdfPath,
                   const QString& bitmapBase, int count, int index, CExportProgress& progress)
@@ -152,19 +174,24 @@ bool WritePdfFile(int pageWidthPixels, int pageHeightPixels, float scale, const 
             return false;
         }
         const DocumentHandle document(pdf, handle);
-        // The library writes beside the target, under a name of its own until the file is whole.
-        QTemporaryFile output(pdfPath + QStringLiteral(".XXXXXX"));
+        // The library writes beside the target, under a name of its own that says what it is,
+        // until the file is whole.
+        QTemporaryFile output(TemporaryFiles::BesideTemplate(pdfPath));
+        std::string cause;
         bool written = output.open();
+        if (!written)
+            cause = "No file can be made in its folder: " + output.errorString().toStdString() + ".";
         output.close();
-        written = written &&
-                  WritePages(pdf, handle, output.fileName(), TenthsOfMillimetre(pageWidthPixels, scale),
-                             TenthsOfMillimetre(pageHeightPixels, scale), bitmapBase, count, index, progress);
-        written = written && ReplaceTarget(output, pdfPath);
+        written =
+            written && WritePages(pdf, handle, output.fileName(), TenthsOfMillimetre(pageWidthPixels, scale),
+                                  TenthsOfMillimetre(pageHeightPixels, scale), bitmapBase, count, index,
+                                  progress, cause);
+        written = written && ReplaceTarget(output, pdfPath, cause);
         if (written) {
             progress.SetPos(count * 3);
             ShowMessageBox("PDF file has been successfully created at:\n" + DisplayPath(pdfPath));
         } else {
-            ShowWriteError(pdfPath);
+            ShowPdfWriteError(pdfPath, cause);
         }
         progress.Clear();
         return written;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 class CExportProgress;
 
 // Makes a PDF of the page bitmaps bitmapBase + n + ".bmp" through the PDF library, one page per
@@ -10,5 +12,8 @@ class CExportProgress;
 // alone. The file is made under a temporary name beside pdfPath and takes its name only once it is
 // complete, so a failed export leaves an existing file as it was. Tells the user how it went and
 // returns whether the PDF was made.
+// Tells the user that the PDF could not be made, and why; without a cause, the likeliest.
+void ShowPdfWriteError(const QString& pdfPath, const std::string& cause);
+
 bool WritePdfFile(int pageWidthPixels, int pageHeightPixels, float scale, const QString& pdfPath,
                   const QString& bitmapBase, int count, int index, CExportProgress& progress);

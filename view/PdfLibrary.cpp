@@ -101,6 +101,7 @@ void CPdfLibrary::BindCalls()
     StretchDrawFromFile = reinterpret_cast<StretchDrawFromFileCall>(FindPdfFunction("StretchDrawFromFile"));
     SetStrProp = reinterpret_cast<SetStrPropCall>(FindPdfFunction("SetStrProp"));
     SetNumProp = reinterpret_cast<SetNumPropCall>(FindPdfFunction("SetNumProp"));
+    GetErrorMsg = reinterpret_cast<GetErrorMsgCall>(FindPdfFunction("GetErrorMsg"));
 }
 
 void CPdfLibrary::Release()
@@ -116,4 +117,5 @@ void CPdfLibrary::Release()
     SetStrProp = nullptr;
     SetNumProp = nullptr;
     StretchDrawFromFile = nullptr;
+    GetErrorMsg = nullptr;
 }

@@ -19,6 +19,7 @@ public:
     using SetStrPropCall = int (*)(Handle, int, const char*);
     using SetNumPropCall = int (*)(Handle, int, int);
     using StretchDrawFromFileCall = int (*)(Handle, int, int, int, int, const char*);
+    using GetErrorMsgCall = int (*)(Handle, char*, int);
 
     // The library's property ids.
     enum Property
@@ -55,6 +56,8 @@ public:
     SetStrPropCall SetStrProp = nullptr;
     SetNumPropCall SetNumProp = nullptr;
     StretchDrawFromFileCall StretchDrawFromFile = nullptr;
+    // The cause of the document's last failed call, in words for the user.
+    GetErrorMsgCall GetErrorMsg = nullptr;
 
 private:
     struct Entry

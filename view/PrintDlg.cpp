@@ -87,6 +87,8 @@ CPrintDlg::CPrintDlg(const PrintOptions& options, QWidget* parent, const QString
     : QDialog(parent)
     , PrintOptions(options)
     , layoutPath(layoutPath)
+    , documentCardWidth(options.cardWidth)
+    , documentCardHeight(options.cardHeight)
 {
     BuildControls();
     OnInitDialog();
@@ -290,13 +292,21 @@ void CPrintDlg::OnInitDialog()
             QStringLiteral("If you don't see your paper stock select a similar layout and click Add or Edit."
                            " Buy Business Card papers from office stores like Staples, Office Depot etc."))
         .SetTextColor(hintBlue);
+    // Printing places the backs for a sheet turned over on its long edge; an exported sheet has none.
+    const QString turning =
+        callerId == exportCaller
+            ? QString()
+            : QStringLiteral(" Backs are printed to lie behind their fronts when the sheet is"
+                             " turned over on its long edge.");
     if (Upright())
         orientation
             ->SetText(QStringLiteral("For standard vertical cards, use 'Landscape' setting"
-                                     " from 'File->Print Setup' menu for printing and print-preview."))
+                                     " from 'File->Print Setup' menu for printing and print-preview.") +
+                      turning)
             .SetTextColor(hintRed);
     else
-        orientation->SetText(QStringLiteral("Please adjust card layout according to your paper size."))
+        orientation
+            ->SetText(QStringLiteral("Please adjust card layout according to your paper size.") + turning)
             .SetTextColor(hintBlue);
 
     ShowSheetSizeAndSelectFirst();
@@ -343,7 +353,7 @@ void CPrintDlg::SetFieldText(QLineEdit* edit, const QString& text)
 void CPrintDlg::LoadLayoutFile()
 {
     const PaperStockFile::ReadResult result = layouts.Read(layoutPath);
-    if (result == PaperStockFile::ReadResult::cannotOpen) {
+    if (result == PaperStockFile::ReadResult::cannotOpen || result == PaperStockFile::ReadResult::missing) {
         ShowMessageBox("The file paperstock.lay containg the layouts could not be opened. \nYou may need to "
                        "reinstall the application to correct this problem.\nYou can look at our support web "
                        "site for other solutions.");
@@ -356,11 +366,28 @@ void CPrintDlg::LoadLayoutFile()
     const int listed = layouts.ListedCount();
     for (int index = 0; index < listed; ++index)
         list->addItem(Windows1252::ToQString(layouts.Name(index)));
-    if (result == PaperStockFile::ReadResult::tooLarge || listed < static_cast<int>(layouts.records.size()))
+    if (result == PaperStockFile::ReadResult::tooLarge)
+        ShowMessageBox(
+            "The file paperstock.lay containing the layouts is too large to be read: it may hold at "
+            "most " +
+            std::to_string(PaperStockFile::mostRecords) + " layouts in " +
+            std::to_string(PaperStockFile::largestFile >> 20) + " MB.");
+    else if (listed < static_cast<int>(layouts.records.size()))
         ShowMessageBox(
             "The file paperstock.lay containg the layouts is corrupted. \nYou may need to reinstall the "
             "application to correct this problem.\nYou can look at our support web site for other "
             "solutions.");
+}
+
+bool CPrintDlg::LayoutFileCanChange() const
+{
+    if (layouts.CanRewrite())
+        return true;
+    ShowMessageBox(
+        "The layouts cannot be added, edited or deleted: the file paperstock.lay could not be read "
+        "completely, and saving it would lose the layouts that could not be read.\nPlease repair or "
+        "replace the file.");
+    return false;
 }
 
 void CPrintDlg::SaveLayoutFile()
@@ -416,6 +443,9 @@ void CPrintDlg::ApplyLayoutRecord(int index)
     std::int32_t* const card[] = {&cardWidth, &cardHeight};
     for (std::size_t step = 8; step < 10 && step < available; ++step)
         *card[step - 8] = SheetLimits::Hundredths(value(step));
+    layoutCard.reset();
+    if (available >= 10)
+        layoutCard = QSizeF(value(8), value(9));
 
     const QString unitWord = unit == 1 ? QStringLiteral(" cm") : QStringLiteral(" inch");
     const auto sizeText = [&](const char* what, std::size_t widthStep) {
@@ -452,8 +482,11 @@ int CPrintDlg::SelectedLayout() const
 
 void CPrintDlg::SelectAndApply(int index)
 {
-    if (index < 0 || index >= list->count())
+    if (list->count() == 0)
         return;
+    // A change the file did not take leaves the list as the file holds it: the nearest entry
+    // stays chosen.
+    index = std::clamp(index, 0, list->count() - 1);
     {
         const QSignalBlocker block(list);
         list->setCurrentRow(index);
@@ -479,19 +512,20 @@ bool CPrintDlg::LayoutToEdit(int index, PrintLayoutFields& fields) const
 
 void CPrintDlg::OnAddLayout()
 {
+    if (!LayoutFileCanChange())
+        return;
     PrintLayoutFields fields;
     if (!LayoutToEdit(std::max(SelectedLayout(), 0), fields))
         return;
     fields.name = "My Print Layout";
     if (!ModalDialog<PrintLayoutFields>::Run(fields))
         return;
-    // The new layout goes after those the list shows, so that it shows even in a damaged file; an
-    // empty last record (a file ending in a separator) gives way to it.
+    // An empty last record (a file ending in a separator) gives way to the new layout.
     std::vector<std::string>& records = layouts.records;
     if (!records.empty() && records.back().empty())
         records.pop_back();
-    const int added = layouts.ListedCount();
-    records.insert(records.begin() + added, fields.Compose(3));
+    const int added = static_cast<int>(records.size());
+    records.push_back(fields.Compose(3));
     SaveLayoutFile();
     LoadLayoutFile();
     SelectAndApply(added);
@@ -499,6 +533,8 @@ void CPrintDlg::OnAddLayout()
 
 void CPrintDlg::OnEditLayout()
 {
+    if (!LayoutFileCanChange())
+        return;
     const int index = SelectedLayout();
     if (index < 0)
         return;
@@ -515,6 +551,8 @@ void CPrintDlg::OnEditLayout()
 
 void CPrintDlg::OnDeleteLayout()
 {
+    if (!LayoutFileCanChange())
+        return;
     const int index = SelectedLayout();
     if (index < 0) {
         ShowMessageBox("Please select a print sheet layout to delete.");
@@ -669,7 +707,36 @@ void CPrintDlg::OnOK()
     cornerMarks = cornerMarksBox->isChecked();
     startRow = LeadingInt(Text(startRowField));
     startColumn = LeadingInt(Text(startColumnField));
+    if (!AcceptLayoutsCardSize())
+        return;
     accept();
+}
+
+bool CPrintDlg::AcceptLayoutsCardSize()
+{
+    if (!layoutCard)
+        return true;
+    // Card sizes are whole hundredths of an inch: a layout within one of them is made for this card.
+    constexpr double sameSize = 1.0 + 1e-3;
+    const QSizeF layoutHundredths = *layoutCard * 100.0;
+    if (std::abs(layoutHundredths.width() - documentCardWidth) <= sameSize &&
+        std::abs(layoutHundredths.height() - documentCardHeight) <= sameSize)
+        return true;
+    // Both sizes as the Card Size text shows a layout's.
+    const float factor = UnitFactor();
+    const std::string unitWord = unit == 1 ? " cm" : " inch";
+    const auto size = [&](double widthInches, double heightInches) {
+        return FormatFloat(static_cast<float>(widthInches) * factor, 2) + " x " +
+               FormatFloat(static_cast<float>(heightInches) * factor, 2) + unitWord;
+    };
+    const std::string question =
+        "The card's size, " + size(documentCardWidth / 100.0, documentCardHeight / 100.0) +
+        ", differs from the card size of the layout chosen, " +
+        size(layoutCard->width(), layoutCard->height()) +
+        ": the cards will not line up with the stock.\n\nDo you want to use this layout anyway? Choose No to "
+        "pick another layout.";
+    return ShowMessageBox(question, IMessageBox::Buttons::yesNo, IMessageBox::Icon::warning) ==
+           IMessageBox::Answer::yes;
 }
 
 LayoutPreview CPrintDlg::Preview() const

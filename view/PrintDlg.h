@@ -5,7 +5,10 @@
 #include "view/PrintOptions.h"
 
 #include <QDialog>
+#include <QSizeF>
 #include <QString>
+
+#include <optional>
 
 class CLabel;
 class CLayoutPreviewBox;
@@ -27,7 +30,8 @@ struct PrintLayoutFields;
 //
 // The dialog opens with the first layout applied: its rows, columns, gaps, margins, card and
 // sheet size replace those passed in. A layout is kept for a card in landscape position; for an
-// upright card (narrower than high) it is applied turned by a quarter turn.
+// upright card (narrower than high) it is applied turned by a quarter turn. Printing places the
+// cards at the card's own pitch, so OK asks before it accepts a layout made for another card size.
 class CPrintDlg : public QDialog, public PrintOptions
 {
     Q_OBJECT
@@ -111,12 +115,21 @@ private:
     bool LayoutToEdit(int index, PrintLayoutFields& fields) const;
     // Reads a number field as the dialog's data exchange does; false after telling the user.
     bool ReadFloatField(QLineEdit* edit, float& value);
+    // Whether the layout file may be rewritten; tells the user when it may not.
+    bool LayoutFileCanChange() const;
+    // Whether the card fits the layout applied, or the user chose to use the layout anyway.
+    bool AcceptLayoutsCardSize();
     void SetFieldText(QLineEdit* edit, const QString& text);
     float UnitFactor() const;
     bool Upright() const { return cardWidth < cardHeight; }
 
     QString layoutPath;
     PaperStockFile layouts;
+    // The card being printed, in hundredths of an inch, and the card size of the layout applied
+    // (in inches, turned as applied), while a layout gave one.
+    std::int32_t documentCardWidth;
+    std::int32_t documentCardHeight;
+    std::optional<QSizeF> layoutCard;
 
     QListWidget* list = nullptr;
     QLabel* sheetSize = nullptr;

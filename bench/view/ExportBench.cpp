@@ -61,3 +61,13 @@ static void BM_ExportCardAsPdf(benchmark::State& state)
         bench.exporter.RenderCardSides(bench.Path("card.pdf"), 3.0f, -1, true, false);
 }
 BENCHMARK(BM_ExportCardAsPdf)->Unit(benchmark::kMillisecond);
+
+// Both sides of a letter sheet of 10 cards at 600 dpi, the highest resolution offered: two pages
+// of 5100 x 6600 pixels through the PDF library.
+static void BM_ExportSheetAsPdfAt600Dpi(benchmark::State& state)
+{
+    ExportBench bench;
+    for (auto _ : state)
+        bench.exporter.RenderCardSides(bench.Path("sheet.pdf"), 6.0f, -1, false, false);
+}
+BENCHMARK(BM_ExportSheetAsPdfAt600Dpi)->Unit(benchmark::kMillisecond);

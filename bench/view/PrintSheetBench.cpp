@@ -31,12 +31,13 @@ static void BM_PrintSheetToPdf(benchmark::State& state)
     printer.setPageSize(QPageSize(QPageSize::Letter));
     QPainter painter(&printer);
     const QPointF printableOffset = printer.pageRect(QPrinter::Inch).topLeft();
+    const QSizeF paperSize = printer.pageLayout().fullRect(QPageLayout::Inch).size();
     bool first = true;
     for (auto _ : state) {
         if (!first)
             printer.newPage();
         first = false;
-        printing.PrintSheet(painter, 2, printableOffset);
+        printing.PrintSheet(painter, 2, printableOffset, paperSize);
     }
     painter.end();
     state.SetItemsProcessed(state.iterations());

@@ -1,5 +1,6 @@
 #include "PDFGen.h"
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfTools.h"
 
 #include <QColor>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -95,6 +97,36 @@ TEST_F(PdfGen, WritesThePictureWithoutLossOverAPageOfTheGivenSize)
     ASSERT_EQ(page.size(), QSize(252, 144));
     EXPECT_EQ(QColor(page.pixel(251, 143)), QColor(30, 120, 200));
     EXPECT_EQ(QColor(page.pixel(250, 1)), QColor(30, 120, 200));
+}
+
+TEST_F(PdfGen, TakesThePictureOfALetterSheetAt600DotsPerInch)
+{
+    // 5100 x 6600 pixels: more than the 128 MB of pixels that Qt's image readers take by default.
+    QImage sheet(5100, 6600, QImage::Format_RGB32);
+    sheet.fill(QColor(30, 120, 200));
+    for (int y = 0; y < 660; ++y)
+        for (int x = 0; x < 510; ++x)
+            sheet.setPixel(x, y, qRgb(250, 40, 10));
+    const QString picture = folder.filePath(QStringLiteral("sheet.bmp"));
+    ASSERT_TRUE(sheet.save(picture, "BMP"));
+    sheet = QImage();
+    SetPage(2159, 2794);
+    SetOutput();
+    ASSERT_EQ(BeginDoc(pdf), PDFGEN_OK);
+    ASSERT_EQ(StretchDrawFromFile(pdf, 0, 0, 2159, 2794, Bytes(picture).c_str()), PDFGEN_OK);
+    ASSERT_EQ(EndDoc(pdf), PDFGEN_OK);
+
+    EXPECT_TRUE(PdfTools::Check(Output()));
+    EXPECT_EQ(PdfTools::ImageSizes(Output()), std::vector<QSize>{QSize(5100, 6600)});
+    // The top-left tenth of the sheet in its own colour.
+    const QImage page = PdfTools::Render(Output(), 1, 20, folder.filePath(QStringLiteral("page")));
+    ASSERT_EQ(page.size(), QSize(170, 220));
+    const auto near = [](QRgb pixel, QRgb colour) {
+        return std::abs(qRed(pixel) - qRed(colour)) <= 2 && std::abs(qGreen(pixel) - qGreen(colour)) <= 2 &&
+               std::abs(qBlue(pixel) - qBlue(colour)) <= 2;
+    };
+    EXPECT_TRUE(near(page.pixel(8, 10), qRgb(250, 40, 10)));
+    EXPECT_TRUE(near(page.pixel(100, 100), qRgb(30, 120, 200)));
 }
 
 TEST_F(PdfGen, EachNewPageTakesTheNextPictureInOrder)
@@ -191,6 +223,42 @@ TEST_F(PdfGen, RefusesCallsOutOfOrderAndBadArguments)
     EXPECT_EQ(EndDoc(pdf), PDFGEN_E_STATE);
 }
 
+TEST_F(PdfGen, TellsTheCauseOfTheLastFailure)
+{
+    const auto lastError = [this] {
+        char buffer[256] = "untouched";
+        EXPECT_EQ(GetErrorMsg(pdf, buffer, sizeof buffer), PDFGEN_OK);
+        return std::string(buffer);
+    };
+    EXPECT_EQ(lastError(), "");
+    EXPECT_EQ(SetNumProp(pdf, PDFGEN_PROP_PAGE_WIDTH, 53340), PDFGEN_E_ARGUMENT);
+    EXPECT_EQ(lastError(), "A page 5334.0 mm wide is larger than a PDF page can be (5080.0 mm at most).");
+    EXPECT_EQ(SetNumProp(pdf, PDFGEN_PROP_PAGE_HEIGHT, 5), PDFGEN_E_ARGUMENT);
+    EXPECT_EQ(lastError(), "A page 0.5 mm high is smaller than a PDF page can be (1.1 mm at least).");
+    SetPage(254, 254);
+    SetOutput();
+    ASSERT_EQ(BeginDoc(pdf), PDFGEN_OK);
+    const std::string missing = Bytes(folder.filePath(QStringLiteral("missing.bmp")));
+    EXPECT_EQ(StretchDrawFromFile(pdf, 0, 0, 254, 254, missing.c_str()), PDFGEN_E_FILE);
+    EXPECT_EQ(lastError(), "The page picture " + missing + " is missing.");
+    // The text is cut to fit a small buffer.
+    char small[8];
+    EXPECT_EQ(GetErrorMsg(pdf, small, sizeof small), PDFGEN_OK);
+    EXPECT_EQ(std::string(small), "The pag");
+    EXPECT_EQ(GetErrorMsg(pdf, nullptr, 8), PDFGEN_E_ARGUMENT);
+    EXPECT_EQ(GetErrorMsg(pdf, small, 0), PDFGEN_E_ARGUMENT);
+
+    // A file that cannot be written whole, as on a full disk, is reported and removed.
+    const QString picture = Picture(QStringLiteral("p.bmp"), 300, 300, Qt::red);
+    ASSERT_EQ(StretchDrawFromFile(pdf, 0, 0, 254, 254, Bytes(picture).c_str()), PDFGEN_OK);
+    {
+        const FileSizeLimit full(1000);
+        EXPECT_EQ(EndDoc(pdf), PDFGEN_E_FILE);
+    }
+    EXPECT_EQ(lastError(), "The PDF file could not be written: File too large.");
+    EXPECT_FALSE(QFile::exists(Output()));
+}
+
 TEST_F(PdfGen, UnknownHandlesAndReservedCallsGiveErrors)
 {
     const PDFHANDLE madeUp = pdf + 8;
@@ -205,7 +273,6 @@ TEST_F(PdfGen, UnknownHandlesAndReservedCallsGiveErrors)
         GetNumProp(pdf, PDFGEN_PROP_PAGE_WIDTH, &number),
         Abort(pdf),
         NewSection(pdf),
-        GetErrorMsg(pdf, buffer, sizeof buffer),
         TextOut(pdf, 0, 0, "x"),
         DrawText(pdf, 0, 0, 10, 10, "x", 0),
         TextWidth(pdf, "x"),

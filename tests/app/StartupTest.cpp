@@ -7,8 +7,11 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMdiArea>
+#include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -123,6 +126,28 @@ TEST(Startup, ATipDeclinedAtTheFirstStartStaysDeclinedOnceTheFirstCardOpens)
     EXPECT_EQ(Option("ShowTip").toInt(), 0);
     app.MainFrame()->close();
     QSettings().remove(QStringLiteral("Options"));
+}
+
+TEST(Startup, RemovesWhatExportsKilledOnTheWayLeftBehind)
+{
+    QTemporaryDir temporary;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted());
+    const QString stale = QStringLiteral("quilldesk-export-%1-Ab12Cd").arg(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished());
+    const QDir folder(temporary.path());
+    ASSERT_TRUE(folder.mkpath(stale + QStringLiteral("/pages")));
+
+    RecordingStartupDialogs dialogs;
+    CPlaketsApp app;
+    app.SetStartupDialogs(&dialogs);
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_FALSE(folder.exists(stale));
+    app.MainFrame()->close();
+    qputenv("TMPDIR", previous);
 }
 
 TEST(Startup, EditMyProfileRunsTheProfileDialogWheneverAsked)

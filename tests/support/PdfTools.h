@@ -62,6 +62,21 @@ inline std::vector<QImage> Images(const QString& pdf, const QString& prefix)
     }
 }
 
+// The sizes of the pictures the file stores, in page order, as pdfimages lists them; for
+// pictures too large to take out.
+inline std::vector<QSize> ImageSizes(const QString& pdf)
+{
+    std::vector<QSize> sizes;
+    const ToolRun run = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    const QStringList lines = run.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype index = 2; run.exitCode == 0 && index < lines.size(); ++index) {
+        const QStringList columns = lines[index].simplified().split(QLatin1Char(' '));
+        if (columns.size() > 4)
+            sizes.emplace_back(columns[3].toInt(), columns[4].toInt());
+    }
+    return sizes;
+}
+
 // One page rendered at the resolution, as a reader shows it.
 inline QImage Render(const QString& pdf, int page, int dotsPerInch, const QString& prefix)
 {

@@ -5,6 +5,7 @@
 #include "framework/CommandIds.h"
 #include "framework/ModalDialog.h"
 #include "framework/RecordingMessageBox.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfTools.h"
 #include "view/ExportOptions.h"
 #include "view/PdfLibrary.h"
@@ -493,7 +494,7 @@ TEST_F(PdfExport, ASecondExportKeepsTheLibraryItLoaded)
     EXPECT_TRUE(PdfTools::Check(Path(QStringLiteral("second.pdf"))));
 }
 
-TEST_F(PdfExport, AFailedPdfIsReportedAsAFailureAndLeavesTheOldFileAsItWas)
+TEST_F(PdfExport, AFailedPdfIsReportedWithItsCauseAndLeavesTheOldFileAsItWas)
 {
     const QString path = Path(QStringLiteral("sheet.pdf"));
     WriteFile(path, "%PDF of yesterday");
@@ -503,12 +504,65 @@ TEST_F(PdfExport, AFailedPdfIsReportedAsAFailureAndLeavesTheOldFileAsItWas)
     Choose(QStringLiteral("sheet.pdf"), 100, false);
     view->ExportWithOptions(QString(), QStringLiteral("pdf"));
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{
-                  "Error writing to pdf file: " + Shown(QStringLiteral("sheet.pdf")) +
-                  "\nFile may be used by some other application. Close the file and try again."});
+              std::vector<std::string>{"Error writing to pdf file: " + Shown(QStringLiteral("sheet.pdf")) +
+                                       "\nA page 5334.0 mm wide is larger than a PDF page "
+                                       "can be (5080.0 mm at most)."});
     EXPECT_EQ(FileBytes(path), QByteArray("%PDF of yesterday"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("sheet.pdf")});
+    EXPECT_TRUE(NothingLeftBehind());
+
+    // A folder that is not there takes no file.
+    document.sheetWidth = 850;
+    document.sheetHeight = 1100;
+    Choose(QStringLiteral("gone/sheet.pdf"), 100, false);
+    view->ExportWithOptions(QString(), QStringLiteral("pdf"));
+    EXPECT_EQ(messages.Texts().back(),
+              "Error writing to pdf file: " + Shown(QStringLiteral("gone/sheet.pdf")) +
+                  "\nNo file can be made in its folder: No such file or directory.");
+    EXPECT_TRUE(NothingLeftBehind());
+}
+
+TEST_F(PdfExport, APagePictureThatCannotBeWrittenIsReportedWithItsCause)
+{
+    const QString path = Path(QStringLiteral("card.pdf"));
+    WriteFile(path, "%PDF of yesterday");
+    Choose(QStringLiteral("card.pdf"), 100, true);
+    {
+        // The page bitmap of 350 x 200 pixels cannot be written whole, as on a full disk.
+        const FileSizeLimit full(10000);
+        view->ExportWithOptions(QString(), QStringLiteral("pdf"));
+    }
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string shown = messages.Texts()[0];
+    const std::string start = "Error writing to pdf file: " + Shown(QStringLiteral("card.pdf")) +
+                              "\nThe page picture could not be written to " +
+                              QDir::toNativeSeparators(temporaries.path()).toStdString() +
+                              "/quilldesk-export-";
+    EXPECT_EQ(shown.substr(0, start.size()), start) << shown;
+    EXPECT_TRUE(shown.ends_with(": File too large.")) << shown;
+    EXPECT_EQ(FileBytes(path), QByteArray("%PDF of yesterday"));
+    EXPECT_TRUE(NothingLeftBehind());
+}
+
+TEST_F(PdfExport, ExportsALetterSheetAtTheHighestResolutionOffered)
+{
+    // The dialog offers 100 to 600 dpi; at 600 a letter sheet is 5100 x 6600 pixels, more than
+    // Qt's image readers take by default.
+    Choose(QStringLiteral("sheet.pdf"), 600, false);
+    view->ExportWithOptions(QString(), QStringLiteral("pdf"));
+    const QString pdf = Path(QStringLiteral("sheet.pdf"));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{pdfReady + Shown(QStringLiteral("sheet.pdf"))});
+    EXPECT_TRUE(PdfTools::Check(pdf));
+    EXPECT_EQ(PdfTools::Info(pdf).value(QStringLiteral("Page 1 size")),
+              QStringLiteral("612 x 792 pts (letter)"));
+    EXPECT_EQ(PdfTools::ImageSizes(pdf), std::vector<QSize>{QSize(5100, 6600)});
+    const QImage page = PdfTools::Render(pdf, 1, 50, scratch.filePath(QStringLiteral("render")));
+    ASSERT_EQ(page.size(), QSize(425, 550));
+    // The first card at (0.75, 0.5) inch, its black strip along its right edge.
+    EXPECT_TRUE(Near(page.pixel(40, 28), frontColour, 2));
+    EXPECT_TRUE(Near(page.pixel(35, 22), Qt::white, 2));
+    EXPECT_TRUE(Near(page.pixel(37 + 173, 40), stripColour, 8));
     EXPECT_TRUE(NothingLeftBehind());
 }
 

@@ -26,7 +26,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -136,15 +135,15 @@ protected:
         view->backSideUsed = true;
     }
 
-    // Page n drawn at 100 dots per inch on the printable area of a letter sheet.
-    QImage Page(int page, const QPointF& printableOffset = {})
+    // Page n drawn at 100 dots per inch on the printable area of a sheet, letter unless given.
+    QImage Page(int page, const QPointF& printableOffset = {}, const QSizeF& paper = QSizeF(8.5, 11))
     {
-        QImage image(850, 1100, QImage::Format_RGB32);
+        QImage image((paper * 100).toSize(), QImage::Format_RGB32);
         image.setDotsPerMeterX(3937);
         image.setDotsPerMeterY(3937);
         image.fill(Qt::black);
         QPainter painter(&image);
-        printing->PrintSheet(painter, page, printableOffset);
+        printing->PrintSheet(painter, page, printableOffset, paper);
         return image;
     }
 
@@ -227,7 +226,7 @@ TEST_F(Printing, ThePreviewShowsTheSelectionsHandlesOverEveryCard)
     EXPECT_EQ(Page(2).pixel(handleAt(CardCorner(1, 1), {100, 50})), Rgb(backColour));
 }
 
-TEST_F(Printing, BothSidesPrintBacksOnEvenPagesAtTheCellsOfTheirFronts)
+TEST_F(Printing, BothSidesPrintBacksOnEvenPagesBehindTheirFronts)
 {
     MakeTwoSided();
     view->sideToPrint = -1;
@@ -235,16 +234,83 @@ TEST_F(Printing, BothSidesPrintBacksOnEvenPagesAtTheCellsOfTheirFronts)
     view->startRow = 4;
     view->startColumn = 2;
     ASSERT_EQ(printing->LastPage(), 6);
-    const Cells firstSheet = {{4, 2}, {5, 1}, {5, 2}};
+    // With equal margins left and right a back page's columns simply swap places.
+    const Cells firstFronts = {{4, 2}, {5, 1}, {5, 2}};
+    const Cells firstBacks = {{4, 1}, {5, 1}, {5, 2}};
     for (int page = 1; page <= 6; ++page) {
         const bool back = page % 2 == 0;
         const QImage image = Page(page);
-        EXPECT_EQ(CellsIn(image, back ? backColour : frontColour), page <= 2 ? firstSheet : allCells) << page;
+        EXPECT_EQ(CellsIn(image, back ? backColour : frontColour), page > 2 ? allCells
+                                                                   : back   ? firstBacks
+                                                                            : firstFronts)
+            << page;
         // Each cell holds the elements of the page's side only.
         const QPoint middle = CardCorner(5, 1) + QPoint(150, 100);
         EXPECT_EQ(image.pixel(middle), Rgb(back ? backElementColour : frontElementColour)) << page;
         EXPECT_EQ(printing->SideOfPage(page), back ? 2 : 1);
     }
+}
+
+TEST_F(Printing, BackPagesMirrorTheirFrontsAboutTheSheetsLongCentreLine)
+{
+    MakeTwoSided();
+    view->rows = 3;
+    view->startRow = 2;
+    view->startColumn = 2;
+    // Half an inch left of the first column, an inch right of the second on a letter sheet.
+    view->leftMargin = 0.5f;
+    view->cropMarks = 1;
+    // From the paper's corner the first sheet's fronts are (2, 2) at (400, 250), (3, 1) at
+    // (50, 450) and (3, 2) at (400, 450). Turned over on its long edge, an upright sheet brings a
+    // card's x to 850 - x - 350; a sheet lying across (11 x 8.5 inches) brings y to 850 - y - 200.
+    const struct
+    {
+        const char* what;
+        int sideToPrint;
+        int page;
+        QPointF printableOffset;
+        QSizeF paper;
+        QPoint alone; // the back of (2, 2), with no card beside it
+        bool across;
+    } cases[] = {
+        {"the back page of both sides", -1, 2, {}, {8.5, 11}, {100, 250}, false},
+        {"the back alone, for a sheet fed again", 2, 1, {}, {8.5, 11}, {100, 250}, false},
+        {"a printable area a quarter inch in", -1, 2, {0.25, 0.25}, {8.5, 11}, {75, 225}, false},
+        {"a sheet lying across", -1, 2, {}, {11, 8.5}, {400, 400}, true},
+    };
+    for (const auto& c : cases) {
+        view->sideToPrint = c.sideToPrint;
+        const QImage image = Page(c.page, c.printableOffset, c.paper);
+        // From the back of (2, 2) to those of (2, 1) and of (3, 2).
+        const QPoint toFirstColumn = c.across ? QPoint(-350, 0) : QPoint(350, 0);
+        const QPoint toThirdRow = c.across ? QPoint(0, -200) : QPoint(0, 200);
+        const auto expect = [&](QPoint at, QRgb colour) {
+            EXPECT_EQ(image.pixel(at), colour) << c.what << " at " << at.x() << ", " << at.y();
+        };
+        expect(c.alone + QPoint(2, 2), Rgb(backColour));
+        expect(c.alone + QPoint(347, 197), Rgb(backColour));
+        for (const QPoint outside :
+             {QPoint(-2, 10), QPoint(352, 10), c.across ? QPoint(10, 202) : QPoint(10, -2)})
+            expect(c.alone + outside, white);
+        // The elements are not mirrored: the back element lies 100 to 200 units from its card's
+        // left edge, not 150 to 250.
+        expect(c.alone + QPoint(120, 100), Rgb(backElementColour));
+        expect(c.alone + QPoint(220, 100), Rgb(backColour));
+        // The back of (2, 1), which is not printed, and those of (3, 2) and (3, 1).
+        expect(c.alone + toFirstColumn + QPoint(100, 20), white);
+        expect(c.alone + toThirdRow + QPoint(10, 10), Rgb(backColour));
+        expect(c.alone + toThirdRow + toFirstColumn + QPoint(10, 10), Rgb(backColour));
+    }
+
+    // The marks are the front's seen through the paper: the first column's ticks mark the outer
+    // edge, which on the back is the right one.
+    view->sideToPrint = -1;
+    const QImage back = Page(4);
+    EXPECT_TRUE(BlackNear(back, QPoint(450 + 350 + 5, 450)));
+    EXPECT_FALSE(BlackNear(back, QPoint(450 - 5, 450)));
+    EXPECT_FALSE(BlackNear(back, QPoint(50 - 5, 450)));
+    const QImage front = Page(3);
+    EXPECT_TRUE(BlackNear(front, QPoint(50 - 5, 450)));
 }
 
 TEST_F(Printing, TheSideChosenPrintsOnEveryPage)
@@ -494,10 +560,21 @@ TEST_F(Printing, PrintsATwoSidedJobToAPdfFile)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("792 x 612 pts"))) << info.toStdString();
 
-    // Page 2, rendered at 100 dots per inch from the paper's corner: the back's colour with the back
-    // element, the first card 0.75 inch from the left edge and 0.5 inch from the top.
-    for (const auto& [page, card, element] :
-         {std::tuple{1, frontColour, frontElementColour}, std::tuple{2, backColour, backElementColour}}) {
+    // Pages 1 and 2, rendered at 100 dots per inch from the paper's corner: the front, and the back
+    // turned over on the sheet's long edge, so that its rows come in the reverse order; the first
+    // column 0.75 inch from the left edge, the first front row 0.5 inch from the top and the first
+    // back row 0.5 inch from the bottom.
+    const struct
+    {
+        int page;
+        ARGB card;
+        ARGB element;
+        int firstRowTop;
+        int thirdRowTop;
+        int beyondFirstRow; // the sheet's margin just outside the first row
+    } pages[] = {{1, frontColour, frontElementColour, 50, 450, 45},
+                 {2, backColour, backElementColour, 600, 200, 805}};
+    for (const auto& [page, card, element, firstRowTop, thirdRowTop, beyondFirstRow] : pages) {
         const QString image = folder.filePath(QStringLiteral("page%1").arg(page));
         Poppler(QStringLiteral("pdftoppm"),
                 {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"), QString::number(page),
@@ -509,13 +586,14 @@ TEST_F(Printing, PrintsATwoSidedJobToAPdfFile)
             return std::abs(qRed(pixel) - qRed(colour)) < 8 && std::abs(qGreen(pixel) - qGreen(colour)) < 8 &&
                    std::abs(qBlue(pixel) - qBlue(colour)) < 8;
         };
-        EXPECT_TRUE(near(rendered.pixel(80, 55), card)) << page;
-        EXPECT_TRUE(near(rendered.pixel(70, 55), white)) << page;
-        EXPECT_TRUE(near(rendered.pixel(80, 45), white)) << page;
-        EXPECT_TRUE(near(rendered.pixel(75 + 350 + 20, 50 + 400 + 20), card))
+        EXPECT_TRUE(near(rendered.pixel(80, firstRowTop + 5), card)) << page;
+        EXPECT_TRUE(near(rendered.pixel(70, firstRowTop + 5), white)) << page;
+        EXPECT_TRUE(near(rendered.pixel(80, beyondFirstRow), white)) << page;
+        EXPECT_TRUE(near(rendered.pixel(75 + 350 + 20, thirdRowTop + 20), card))
             << page << " third row, second column";
-        EXPECT_TRUE(near(rendered.pixel(75 + 150, 50 + 100), element)) << page;
-        EXPECT_TRUE(near(rendered.pixel(75 + 350 * 2 + 20, 60), white)) << page << " no third column";
+        EXPECT_TRUE(near(rendered.pixel(75 + 150, firstRowTop + 100), element)) << page;
+        EXPECT_TRUE(near(rendered.pixel(75 + 350 * 2 + 20, firstRowTop + 10), white))
+            << page << " no third column";
     }
 }
 

@@ -1,8 +1,10 @@
 #include "view/ImageFileWriter.h"
 
+#include "tests/support/FileSizeLimit.h"
 #include "view/GifWriter.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -98,6 +100,29 @@ TEST(ImageFileWriter, AFailedWriteLeavesTheOldFileAsItWas)
     EXPECT_FALSE(SaveImageFile(tooWide, path));
     EXPECT_EQ(FileBytes(path), QByteArray("the card of yesterday"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file stays";
+}
+
+TEST(ImageFileWriter, AWriteCutShortAsOnAFullDiskIsAFailureThatSaysSo)
+{
+    QTemporaryDir folder;
+    const QImage picture = Gradient(100, 60);
+    // PNG takes the same way, but Qt's PNG writer loses a row buffer when its device fails, which
+    // the leak checker would report.
+    for (const char* name : {"card.bmp", "card.jpg", "card.tif", "card.gif"}) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the card of yesterday");
+        old.close();
+        QString failure;
+        {
+            const FileSizeLimit full(200);
+            EXPECT_FALSE(SaveImageFile(picture, path, &failure)) << name;
+        }
+        EXPECT_EQ(failure, QStringLiteral("File too large")) << name;
+        EXPECT_EQ(FileBytes(path), QByteArray("the card of yesterday")) << name;
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 4) << "no temporary file stays";
 }
 
 TEST(GifWriter, AGradientKeepsItsColoursClose)

@@ -1,6 +1,7 @@
 #include "view/PrintDlg.h"
 
 #include "framework/RecordingMessageBox.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/view/LayoutFileFixture.h"
 #include "tests/view/ScopedModalDialog.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,19 @@ protected:
 
     // The user picks a layout in the list.
     void Pick(int row) { List()->setCurrentRow(row); }
+
+    // The user clicks a layout in the list, or a button, on the dialog shown.
+    void ClickLayout(int row)
+    {
+        dialog->show();
+        QWidget* items = List()->viewport();
+        QTest::mouseClick(items, Qt::LeftButton, {}, List()->visualItemRect(List()->item(row)).center());
+    }
+    void ClickButton(int id)
+    {
+        dialog->show();
+        QTest::mouseClick(FindChild<QPushButton>(id), Qt::LeftButton);
+    }
 
     // The user types into a field and leaves it.
     void Type(int id, const QString& text)
@@ -342,32 +357,87 @@ TEST_F(PrintDialog, AddsFromACommonLayoutWhenNoneCouldBeRead)
     EXPECT_EQ(Names(), QStringList{"My Print Layout"});
 }
 
-TEST_F(PrintDialog, AnAddedLayoutShowsInADamagedFile)
+TEST_F(PrintDialog, AnAddedLayoutTakesThePlaceOfAnEmptyLastRecord)
 {
     ScopedModalDialog<PrintLayoutFields> editor([](PrintLayoutFields& fields) {
         fields.name = "New";
         return true;
     });
+    layouts.Write("A|1|1|0|0|0|0|8|11|3|2\r\n");
+    Open();
+    dialog->OnAddLayout();
+    EXPECT_EQ(layouts.Read(),
+              "A|1|1|0|0|0|0|8|11|3|2\r\nNew|1|1|0.000|0.000|0.000|0.000|8.000|11.000|3.000|2.000");
+    EXPECT_EQ(List()->currentRow(), 1);
+}
+
+TEST_F(PrintDialog, KeepsAFileOfManyLayoutsWhole)
+{
+    const QByteArray manyLayouts = LayoutFileFixture::ManyLayouts(14000);
+    ASSERT_GT(manyLayouts.size(), 1 << 20);
+    layouts.Write(manyLayouts);
+    Open();
+    EXPECT_TRUE(messages.Calls().empty());
+    ASSERT_EQ(List()->count(), 14000);
+    EXPECT_EQ(List()->item(13999)->text(),
+              QStringLiteral("Letter 8.5 x 11 in: 10 cards of 3.5 x 2 in, stock number 14000"));
+
+    ScopedModalDialog<PrintLayoutFields> editor([](PrintLayoutFields& fields) {
+        fields.name = "Mine";
+        return true;
+    });
+    ClickButton(CPrintDlg::addButton);
+    EXPECT_EQ(layouts.Read(), manyLayouts + "\r\nMine|5|2|0.000|0.000|0.500|0.750|8.500|11.000|3.500|2.000");
+    EXPECT_EQ(List()->count(), 14001);
+    EXPECT_EQ(List()->currentRow(), 14000);
+    EXPECT_TRUE(messages.Calls().empty());
+}
+
+TEST_F(PrintDialog, NeverRewritesAFileItCouldNotReadWhole)
+{
+    const std::string tooLarge =
+        "The file paperstock.lay containing the layouts is too large to be read: it may hold at most 100000 "
+        "layouts in 16 MB.";
+    const std::string refused =
+        "The layouts cannot be added, edited or deleted: the file paperstock.lay could not be read "
+        "completely, "
+        "and saving it would lose the layouts that could not be read.\nPlease repair or replace the file.";
     const struct
     {
         const char* what;
-        QByteArray before;
-        QByteArray after;
-        int selected;
+        QByteArray contents; // empty: a folder in its place
+        std::string problem;
     } cases[] = {
-        // A separator after the last record gives way to the new one.
-        {"trailing separator", "A|1|1|0|0|0|0|8|11|3|2\r\n",
-         "A|1|1|0|0|0|0|8|11|3|2\r\nNew|1|1|0.000|0.000|0.000|0.000|8.000|11.000|3.000|2.000", 1},
-        // It goes after the layouts listed, before the damaged record.
-        {"damaged record", "A|1|1|0|0|0|0|8|11|3|2\r\njunk",
-         "A|1|1|0|0|0|0|8|11|3|2\r\nNew|1|1|0.000|0.000|0.000|0.000|8.000|11.000|3.000|2.000\r\njunk", 1},
+        {"a damaged record",
+         "First|5|2|0|0|0.5|0.75|8.5|11|3.5|2\r\njunk\r\nLast|5|2|0|0|0.5|0.75|8.5|11|3.5|2", corrupted},
+        {"more than 16 MiB",
+         "Big|5|2|0|0|0.5|0.75|8.5|11|3.5|2" + QByteArray(PaperStockFile::largestFile, ' '), tooLarge},
+        {"more records than any stock list", QByteArray(sample).append("\r\n").repeated(100001), tooLarge},
+        {"a folder in its place", QByteArray(), cannotOpen},
     };
+    int edits = 0;
+    ScopedModalDialog<PrintLayoutFields> editor([&](PrintLayoutFields&) {
+        ++edits;
+        return true;
+    });
     for (const auto& c : cases) {
-        layouts.Write(c.before);
-        Open();
-        dialog->OnAddLayout();
-        EXPECT_EQ(layouts.Read(), c.after) << c.what;
-        EXPECT_EQ(List()->currentRow(), c.selected) << c.what;
+        LayoutFileFixture file;
+        if (c.contents.isEmpty())
+            ASSERT_TRUE(QDir(file.folder.path()).mkdir(QStringLiteral("paperstock.lay")));
+        else
+            file.Write(c.contents);
+        RecordingMessageBox shown;
+        shown.SetDefaultAnswer(IMessageBox::Answer::yes);
+        dialog = std::make_unique<CPrintDlg>(CardOptions(), nullptr, file.Path());
+        if (List()->count() > 0)
+            ClickLayout(0);
+        for (const int button : {CPrintDlg::addButton, CPrintDlg::editButton, CPrintDlg::deleteButton})
+            ClickButton(button);
+        EXPECT_EQ(shown.Texts(), (std::vector<std::string>{c.problem, refused, refused, refused})) << c.what;
+        EXPECT_EQ(edits, 0) << c.what;
+        if (!c.contents.isEmpty()) {
+            EXPECT_TRUE(file.Read() == c.contents) << c.what;
+        }
     }
 }
 
@@ -379,6 +449,29 @@ TEST_F(PrintDialog, ALayoutThatCannotBeWrittenIsReportedAndReadAgain)
     QDir(layouts.folder.path()).removeRecursively();
     dialog->OnAddLayout();
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{cannotWrite, cannotOpen}));
+}
+
+TEST_F(PrintDialog, AChangeTheFileDidNotTakeKeepsTheNearestLayoutChosen)
+{
+    layouts.Write(LayoutFileFixture::threeLayouts);
+    Open();
+    ScopedModalDialog<PrintLayoutFields> editor([](PrintLayoutFields&) { return true; });
+    ClickLayout(2);
+    {
+        // The file cannot grow, as on a full disk.
+        const FileSizeLimit full(64);
+        ClickButton(CPrintDlg::addButton);
+    }
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{cannotWrite});
+    EXPECT_EQ(layouts.Read(), QByteArray(LayoutFileFixture::threeLayouts));
+    EXPECT_EQ(Names(), (QStringList{"Letter ten", "Spaced eight", "A4 ten"}));
+    EXPECT_EQ(List()->currentRow(), 2);
+    EXPECT_EQ(List()->selectedItems().size(), 1);
+
+    // Delete goes on with the layout chosen.
+    messages.QueueAnswer(IMessageBox::Answer::no);
+    ClickButton(CPrintDlg::deleteButton);
+    EXPECT_EQ(messages.Texts().back(), "Are you sure you want to delete this print sheet layout?\n\nA4 ten");
 }
 
 TEST_F(PrintDialog, CorrectsFieldsAsTheyAreTypedOrLeft)
@@ -457,6 +550,59 @@ TEST_F(PrintDialog, OkHandsBackTheChoices)
         EXPECT_EQ(dialog->sideToPrint, side.side);
     }
     EXPECT_EQ(messages.Texts().size(), 1u) << "the both-sides advice";
+}
+
+TEST_F(PrintDialog, OkAsksBeforeUsingALayoutMadeForAnotherCardSize)
+{
+    // Letter ten holds cards of 3.5 x 2 inches, A4 ten cards of 85 x 55 mm (3.346 x 2.165 inches,
+    // shown as the Card Size text shows them).
+    layouts.Write(LayoutFileFixture::threeLayouts);
+    const std::string notLinedUp =
+        ": the cards will not line up with the stock.\n\nDo you want to use this layout anyway? Choose No to "
+        "pick another layout.";
+    const struct
+    {
+        const char* what;
+        PrintOptions card;
+        int layout;
+        std::string question; // none when the card fits the layout
+    } cases[] = {
+        {"the card's own size", CardOptions(350, 200), 0, ""},
+        {"an upright card, the layout turned", CardOptions(200, 350), 0, ""},
+        {"within a hundredth of an inch", CardOptions(334, 217), 2, ""},
+        {"85 x 55 mm stock for a 3.5 x 2 inch card", CardOptions(350, 200), 2,
+         "The card's size, 3.50 x 2.00 inch, differs from the card size of the layout chosen, 3.35 x 2.16 "
+         "inch" +
+             notLinedUp},
+        {"an upright card on turned stock of another size", CardOptions(200, 350), 2,
+         "The card's size, 2.00 x 3.50 inch, differs from the card size of the layout chosen, 2.16 x 3.35 "
+         "inch" +
+             notLinedUp},
+        {"in centimetres", CardOptions(350, 200, 1), 2,
+         "The card's size, 8.89 x 5.08 cm, differs from the card size of the layout chosen, 8.50 x 5.50 cm" +
+             notLinedUp},
+    };
+    for (const auto& c : cases) {
+        RecordingMessageBox shown;
+        Open(c.card);
+        ClickLayout(c.layout);
+        ASSERT_EQ(List()->currentRow(), c.layout) << c.what;
+        if (!c.question.empty()) {
+            // No goes back to the dialog to choose another layout.
+            shown.QueueAnswer(IMessageBox::Answer::no);
+            ClickButton(1);
+            EXPECT_TRUE(dialog->isVisible()) << c.what;
+            EXPECT_NE(dialog->result(), QDialog::Accepted) << c.what;
+            ASSERT_EQ(shown.Calls().size(), 1u) << c.what;
+            EXPECT_EQ(shown.Texts()[0], c.question) << c.what;
+            EXPECT_EQ(shown.Calls()[0].buttons, IMessageBox::Buttons::yesNo) << c.what;
+            EXPECT_EQ(shown.Calls()[0].icon, IMessageBox::Icon::warning) << c.what;
+            shown.QueueAnswer(IMessageBox::Answer::yes);
+        }
+        ClickButton(1);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.what;
+        EXPECT_EQ(shown.Texts().size(), c.question.empty() ? 0u : 2u) << c.what;
+    }
 }
 
 TEST_F(PrintDialog, OkRefusesFieldsThatAreNoNumbersOrCountsNotChosen)
@@ -543,12 +689,14 @@ TEST_F(PrintDialog, StartsWithTheCallersCellMarksAndPagesOnTheFront)
     EXPECT_EQ(messages.Texts()[0].rfind("Select this option if your card has content in both sides,", 0), 0u);
 }
 
-TEST_F(PrintDialog, HintsSuitTheCardsOrientation)
+TEST_F(PrintDialog, HintsSuitTheCardsOrientationAndTellHowToTurnTheSheet)
 {
+    const QString turning = QStringLiteral(
+        " Backs are printed to lie behind their fronts when the sheet is turned over on its long edge.");
     layouts.Write(sample);
     Open(CardOptions(350, 200, 1));
     EXPECT_EQ(Text(CPrintDlg::orientationHint),
-              QStringLiteral("Please adjust card layout according to your paper size."));
+              QStringLiteral("Please adjust card layout according to your paper size.") + turning);
     EXPECT_EQ(
         Text(CPrintDlg::layoutHint),
         QStringLiteral("If you don't see your paper stock select a similar layout and click Add or Edit. Buy "
@@ -558,7 +706,14 @@ TEST_F(PrintDialog, HintsSuitTheCardsOrientation)
     EXPECT_EQ(Text(CPrintDlg::orientationHint),
               QStringLiteral(
                   "For standard vertical cards, use 'Landscape' setting from 'File->Print Setup' menu for "
-                  "printing and print-preview."));
+                  "printing and print-preview.") +
+                  turning);
+    // An exported sheet has no backs.
+    PrintOptions exporting = CardOptions();
+    exporting.callerId = PrintOptions::exportCaller;
+    Open(exporting);
+    EXPECT_EQ(Text(CPrintDlg::orientationHint),
+              QStringLiteral("Please adjust card layout according to your paper size."));
 }
 
 TEST_F(PrintDialog, PreviewFollowsTheFields)
