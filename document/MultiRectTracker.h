@@ -95,6 +95,10 @@ public:
     bool ApplySavedRects(ITrackerView& view);
     void DeleteSavedRects();
 
+    // The least width and height a resize leaves on the sides its handle moves: two handles, so
+    // that the element can still be clicked and grabbed.
+    int MinimumSize() const { return 2 * handleSize; }
+
     std::vector<CElement*> selected; // not owned, in selection order
     CElement* lastHit = nullptr;     // not owned
     std::vector<DeviceRect> savedRects;

@@ -291,6 +291,27 @@ TEST_F(CardMouseEditing, AHandleResizesOneElementAndEscapeTakesItBack)
     EXPECT_EQ(std::vector<CElement*>{&second}, Selection(document));
 }
 
+TEST_F(CardMouseEditing, AHandleDraggedOntoTheOppositeEdgeLeavesAnElementThatCanBeSelectedAgain)
+{
+    CElement& narrowed = Add<CRectangle>(Rect(100, 100, 150, 150));
+    CElement& flattened = Add<CRectangle>(Rect(200, 100, 250, 150));
+    Click(QPoint(120, 120));
+    Drag(QPoint(152, 125), QPoint(100, 125)); // the right handle onto the left edge
+    Click(QPoint(220, 120));
+    Drag(QPoint(225, 97), QPoint(225, 150)); // the top handle onto the bottom edge
+    EXPECT_EQ(Rect(100, 100, 110, 150), narrowed.GetRect());
+    EXPECT_EQ(Rect(200, 140, 250, 150), flattened.GetRect());
+
+    Click(QPoint(400, 300)); // nothing
+    ASSERT_TRUE(Selection(document).empty());
+    Click(QPoint(105, 125));
+    EXPECT_EQ(std::vector<CElement*>{&narrowed}, Selection(document));
+    Click(QPoint(225, 145));
+    EXPECT_EQ(std::vector<CElement*>{&flattened}, Selection(document));
+    Drag(QPoint(90, 90), QPoint(260, 160)); // a rubber band round both
+    EXPECT_EQ(2u, Selection(document).size());
+}
+
 TEST_F(CardMouseEditing, ALockedElementShowsTheResizeButKeepsItsSize)
 {
     CElement& locked = Add<CRectangle>(Rect(100, 100, 140, 140));
