@@ -37,10 +37,12 @@ constexpr std::array<Qt::CursorShape, 9> handleCursors = {
     Qt::SizeHorCursor,   Qt::SizeVerCursor,   Qt::SizeHorCursor,   Qt::SizeAllCursor,
 };
 
-// The moving edge, kept at least minimum away from the fixed one on the side where it lies; where
-// the two meet, on its own side (outward is +1 for a right or bottom edge, -1 for a left or top).
-std::int32_t KeptApart(std::int32_t moving, std::int32_t fixed, int outward, std::int64_t minimum)
+// The moving edge, kept at least the minimum size away from the fixed one on the side where it
+// lies; where the two meet, on its own side (outward is +1 for a right or bottom edge, -1 for a
+// left or top one).
+std::int32_t KeptApart(std::int32_t moving, std::int32_t fixed, int outward)
 {
+    constexpr std::int64_t minimum = CMultiRectTracker::minimumSize;
     const std::int64_t apart = std::int64_t(moving) - fixed;
     if (apart >= minimum || apart <= -minimum)
         return moving;
@@ -332,15 +334,14 @@ void CMultiRectTracker::ResizeTo(ITrackerView& view, const DevicePoint& mouse)
     const MovingEdges& edges = movingEdges[std::size_t(trackedHandle)];
     const Rect before = rect;
     // A handle moves one edge of each side at most: the facing edge stays where it is.
-    const int minimum = MinimumSize();
     if (edges.left)
-        rect.left = KeptApart(to.x, rect.right, -1, minimum);
+        rect.left = KeptApart(to.x, rect.right, -1);
     if (edges.top)
-        rect.top = KeptApart(to.y, rect.bottom, -1, minimum);
+        rect.top = KeptApart(to.y, rect.bottom, -1);
     if (edges.right)
-        rect.right = KeptApart(to.x, rect.left, 1, minimum);
+        rect.right = KeptApart(to.x, rect.left, 1);
     if (edges.bottom)
-        rect.bottom = KeptApart(to.y, rect.top, 1, minimum);
+        rect.bottom = KeptApart(to.y, rect.top, 1);
     if (rect != before)
         moved = true;
     if (moved)

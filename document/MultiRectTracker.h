@@ -30,6 +30,11 @@ public:
     static constexpr int solidLine = 1;      // a border line around the rectangle
     static constexpr int resizeOutside = 16; // handles outside the rectangle
 
+    static constexpr int defaultHandleSize = 5;
+    // The least width and height a resize leaves on the sides its handle moves: two handles, so
+    // that the element can still be clicked and grabbed.
+    static constexpr int minimumSize = 2 * defaultHandleSize;
+
     static constexpr int hitNothing = -1;
     static constexpr int hitMiddle = 8;
 
@@ -95,16 +100,12 @@ public:
     bool ApplySavedRects(ITrackerView& view);
     void DeleteSavedRects();
 
-    // The least width and height a resize leaves on the sides its handle moves: two handles, so
-    // that the element can still be clicked and grabbed.
-    int MinimumSize() const { return 2 * handleSize; }
-
     std::vector<CElement*> selected; // not owned, in selection order
     CElement* lastHit = nullptr;     // not owned
     std::vector<DeviceRect> savedRects;
     Rect rect; // the tracker rectangle, card units
     int style = solidLine | resizeOutside;
-    int handleSize = 5;
+    int handleSize = defaultHandleSize;
 
 private:
     enum class Gesture
