@@ -348,6 +348,13 @@ void CMultiRectTracker::ResizeTo(ITrackerView& view, const DevicePoint& mouse)
         dragRects.assign(1, view.LogicalToDeviceRect(ResizedRect()));
 }
 
+std::optional<Rect> CMultiRectTracker::ResizingRect() const
+{
+    if (gesture != Gesture::resizeOne)
+        return std::nullopt;
+    return ResizedRect();
+}
+
 Rect CMultiRectTracker::ResizedRect() const
 {
     Rect result = rect;

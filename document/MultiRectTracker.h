@@ -4,6 +4,7 @@
 #include "framework/Rect.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CElement;
@@ -81,6 +82,8 @@ public:
     bool TrackOneHandle(int handle, ITrackerView& view, const Point& point);
 
     bool IsTracking() const { return gesture != Gesture::none; }
+    // While a resize runs, the rectangle it would give the element (card units).
+    std::optional<Rect> ResizingRect() const;
     // The events of a running gesture (client pixels). Each of the last three ends it and says
     // whether elements changed.
     void TrackMouseMove(ITrackerView& view, const DevicePoint& mouse);

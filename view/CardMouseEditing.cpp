@@ -343,22 +343,21 @@ void CCardMouseEditing::OnCaptureLost()
 void CCardMouseEditing::OnMouseMove(bool leftButtonDown, const DevicePoint& pixel)
 {
     try {
+        // The rulers and the status bar follow the mouse during every gesture too.
+        view.ShowMousePosOnRulers(pixel);
+        const Point point = view.DeviceToLogicalPoint(pixel);
         if (document.tracker.IsTracking()) {
             document.tracker.TrackMouseMove(view, pixel);
-            return;
-        }
-        if (bandRunning) {
+        } else if (bandRunning) {
             rubberBand->setGeometry(QRect(bandOrigin.ToQPoint(), pixel.ToQPoint()).normalized());
-            return;
+        } else {
+            if (!document.tracker.SetCursorAll(view, pixel))
+                view.viewport()->setCursor(document.currentTool == PointerTool ? Qt::ArrowCursor
+                                                                               : Qt::CrossCursor);
+            if (leftButtonDown && view.HasCapture())
+                DrawWithTool(point);
         }
-        view.ShowMousePosOnRulers(pixel, false);
-        const Point point = view.DeviceToLogicalPoint(pixel);
         view.ShowMouseStatus(point);
-        if (!document.tracker.SetCursorAll(view, pixel))
-            view.viewport()->setCursor(document.currentTool == PointerTool ? Qt::ArrowCursor
-                                                                           : Qt::CrossCursor);
-        if (leftButtonDown && view.HasCapture())
-            DrawWithTool(point);
     } catch (...) {
         Recover("Moving the mouse over the card");
     }
@@ -416,21 +415,22 @@ std::unique_ptr<CElement> CCardMouseEditing::CreateElementForTool()
 void CCardMouseEditing::OnLButtonUp(bool ctrl, const DevicePoint& pixel)
 {
     try {
+        view.ShowMousePosOnRulers(pixel);
+        const Point point = view.DeviceToLogicalPoint(pixel);
         if (document.tracker.IsTracking()) {
             FinishPress(document.tracker.TrackButtonUp(view, pixel));
-            return;
-        }
-        if (bandRunning) {
+        } else if (bandRunning) {
             EndRubberBand(true, pixel);
-            return;
+        } else {
+            view.dragEnd = point;
+            if (view.HasCapture()) {
+                const ScopeExit release([this] { view.ReleaseCapture(); });
+                FinishDrawing(ctrl);
+            }
+            document.UpdateAllViews(nullptr);
         }
-        view.ShowMousePosOnRulers(pixel, true);
-        view.dragEnd = view.DeviceToLogicalPoint(pixel);
-        if (view.HasCapture()) {
-            const ScopeExit release([this] { view.ReleaseCapture(); });
-            FinishDrawing(ctrl);
-        }
-        document.UpdateAllViews(nullptr);
+        // What the gesture left: the resized or drawn element's size, the selection made.
+        view.ShowMouseStatus(point);
     } catch (...) {
         Recover("Releasing the mouse button on the card");
     }
