@@ -144,8 +144,9 @@ void CCardCommands::OnToolsOptions()
     view.showTip = options.showTip;
     view.gridType = options.gridStyle;
     UnitType = options.unitType != 0 ? 1 : 0;
-    // The rulers' labels are in the unit.
+    // The rulers' labels and the status texts are in the unit.
     view.TellRulers(true, true);
+    view.UpdateStatusPanes(view.zoom);
     ColourOfSide(document) = options.backgroundColor;
     for (const auto& element : document.elements) {
         element->docShadowLength = document.shadowLength;

@@ -216,6 +216,7 @@ void CCardMouseEditing::OnRButtonDown(bool ctrl, const DevicePoint& pixel)
             SelectClicked(point);
         }
         FinishPress(false);
+        view.ShowMouseStatus(point);
     } catch (...) {
         Recover("Pressing the right mouse button on the card");
     }

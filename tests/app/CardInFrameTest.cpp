@@ -3,7 +3,9 @@
 #include "document/PlaketsDoc.h"
 #include "elements/BkgImage.h"
 #include "elements/Rectangle.h"
+#include "framework/ModalDialog.h"
 #include "tests/app/NoCommands.h"
+#include "view/GeneralOptions.h"
 #include "view/PlaketsView.h"
 #include "view/StatusBar.h"
 #include "view/UnitType.h"
@@ -113,6 +115,25 @@ TEST_F(CardInFrame, TheStatusBarFollowsTheMouseAndTheSizeThroughAResize)
     QTest::mouseRelease(Surface(), Qt::LeftButton, {}, At(200, 180));
     EXPECT_EQ(Rect(170, 150, 250, 220), Document().elements.back()->GetRect());
     EXPECT_EQ("Selected Object: 0.80 x 0.70 inch", Pane(4));
+
+    // A click beside it selects nothing; a right press on it selects it again.
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, At(400, 230));
+    EXPECT_EQ(" ", Pane(4));
+    QTest::mousePress(Surface(), Qt::RightButton, {}, At(200, 180));
+    EXPECT_EQ("Selected Object: 0.80 x 0.70 inch", Pane(4));
+    QTest::mouseRelease(Surface(), Qt::RightButton, {}, At(200, 180));
+}
+
+TEST_F(CardInFrame, OptionsShowsTheCardSizeInTheNewUnitAtOnce)
+{
+    ModalDialog<GeneralOptions>::Install([](GeneralOptions& options) {
+        options.unitType = 1;
+        return true;
+    });
+    QTest::mouseDClick(Surface(), Qt::LeftButton, {}, At(600, 400)); // on the desk: Options
+    ModalDialog<GeneralOptions>::Install({});
+    EXPECT_EQ("Card Size: 8.890 x 5.080 cm", Pane(1));
+    UnitType = 0;
 }
 
 TEST_F(CardInFrame, WithNoCardOpenTheCardPanesShowWhatTheyShowedAtStartUp)
