@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
@@ -124,15 +125,18 @@ TEST_F(CardInFrame, TheStatusBarFollowsTheMouseAndTheSizeThroughAResize)
     QTest::mouseRelease(Surface(), Qt::RightButton, {}, At(200, 180));
 }
 
-TEST_F(CardInFrame, OptionsShowsTheCardSizeInTheNewUnitAtOnce)
+TEST_F(CardInFrame, OptionsShowsTheStatusTextsInTheNewUnitAtOnce)
 {
     ModalDialog<GeneralOptions>::Install([](GeneralOptions& options) {
         options.unitType = 1;
         return true;
     });
+    QCursor::setPos(Surface()->mapToGlobal(At(100, 100)));
     QTest::mouseDClick(Surface(), Qt::LeftButton, {}, At(600, 400)); // on the desk: Options
     ModalDialog<GeneralOptions>::Install({});
     EXPECT_EQ("Card Size: 8.890 x 5.080 cm", Pane(1));
+    // The mouse text too, where the mouse is.
+    EXPECT_EQ("Mouse: 1.27, 1.27 cm", Pane(2));
     UnitType = 0;
 }
 
