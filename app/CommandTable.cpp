@@ -230,7 +230,11 @@ void CCommandTable::UpdateStates(const std::vector<CommandTarget*>& route) const
             action->setCheckable(true);
         if (action->isCheckable())
             action->setChecked(handled && ui.Check() != 0);
-        if (handled && ui.Text())
-            action->setText(Windows1252::ToQString(*ui.Text()));
+        if (handled && ui.Text()) {
+            const QString caption = Windows1252::ToQString(*ui.Text());
+            // Set first: the change of the text tells the menus that show the command.
+            action->setProperty(CCmdUI::captionProperty, caption);
+            action->setText(caption);
+        }
     }
 }

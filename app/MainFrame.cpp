@@ -81,6 +81,9 @@ CMainFrame::CMainFrame(CommandTarget* application)
     progress = std::make_unique<CProgressBar>(this);
 
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        // With no card open, the card view's panes show what they showed at start-up.
+        if (mdiArea->subWindowList().isEmpty())
+            panes->RestorePaneTexts();
         ShowMenu(ActiveChildFrame() ? CMenuLayout::documentMenu : CMenuLayout::noDocumentMenu);
         ScheduleCommandUpdate();
         ShowActiveSelection();

@@ -28,8 +28,7 @@ void CRulerView::SetRulerZoom(int newOrientation, float newZoom)
 {
     orientation = newOrientation;
     zoom = newZoom;
-    // A full repaint clears every marker.
-    keptMarkers.clear();
+    // A full repaint clears the marker.
     lastX = -1;
     lastY = -1;
     update();
@@ -40,7 +39,7 @@ QRect CRulerView::MarkerRect(int x, int y) const
     return orientation == horizontal ? QRect(x - 1, 2, 2, 16) : QRect(2, y - 1, 16, 2);
 }
 
-void CRulerView::ShowMousePos(int x, int y, int newOrientation, bool final)
+void CRulerView::ShowMousePos(int x, int y, int newOrientation)
 {
     orientation = newOrientation;
     if (lastX != -1)
@@ -48,11 +47,6 @@ void CRulerView::ShowMousePos(int x, int y, int newOrientation, bool final)
     lastX = x;
     lastY = y;
     update(MarkerRect(x, y));
-    if (final) {
-        // This marker stays until the ruler is repainted; the next move draws a new one.
-        keptMarkers.push_back(MarkerRect(x, y));
-        lastX = -1;
-    }
 }
 
 int CRulerView::Length() const
@@ -129,8 +123,6 @@ void CRulerView::paintEvent(QPaintEvent*)
     }
 
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    for (const QRect& marker : keptMarkers)
-        painter.fillRect(marker, markerColor);
     if (lastX != -1)
         painter.fillRect(MarkerRect(lastX, lastY), markerColor);
 }

@@ -18,7 +18,7 @@ public:
     CRulerView(CPlaketsView* cardView, QWidget* parent = nullptr);
 
     void SetRulerZoom(int orientation, float zoom) override;
-    void ShowMousePos(int x, int y, int orientation, bool final) override;
+    void ShowMousePos(int x, int y, int orientation) override;
 
     int Orientation() const { return orientation; }
 
@@ -45,6 +45,4 @@ private:
     int lastY = -1;
     int orientation = horizontal;
     float zoom = 1.0f;
-    // Markers left by a button release, drawn until the next full repaint.
-    std::vector<QRect> keptMarkers;
 };

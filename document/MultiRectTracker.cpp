@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -35,6 +36,21 @@ constexpr std::array<Qt::CursorShape, 9> handleCursors = {
     Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
     Qt::SizeHorCursor,   Qt::SizeVerCursor,   Qt::SizeHorCursor,   Qt::SizeAllCursor,
 };
+
+// The moving edge, kept at least the minimum size away from the fixed one on the side where it
+// lies; where the two meet, on its own side (outward is +1 for a right or bottom edge, -1 for a
+// left or top one).
+std::int32_t KeptApart(std::int32_t moving, std::int32_t fixed, int outward)
+{
+    constexpr std::int64_t minimum = CMultiRectTracker::minimumSize;
+    const std::int64_t apart = std::int64_t(moving) - fixed;
+    if (apart >= minimum || apart <= -minimum)
+        return moving;
+    const std::int64_t side = apart != 0 ? apart : outward;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(fixed + (side < 0 ? -minimum : minimum),
+                                                              std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 const QColor lockedHandleColor(255, 0, 0);
 const QColor handleColor(0, 0, 0);
@@ -317,18 +333,26 @@ void CMultiRectTracker::ResizeTo(ITrackerView& view, const DevicePoint& mouse)
     const Point to = view.DeviceToLogicalPoint(mouse);
     const MovingEdges& edges = movingEdges[std::size_t(trackedHandle)];
     const Rect before = rect;
+    // A handle moves one edge of each side at most: the facing edge stays where it is.
     if (edges.left)
-        rect.left = to.x;
+        rect.left = KeptApart(to.x, rect.right, -1);
     if (edges.top)
-        rect.top = to.y;
+        rect.top = KeptApart(to.y, rect.bottom, -1);
     if (edges.right)
-        rect.right = to.x;
+        rect.right = KeptApart(to.x, rect.left, 1);
     if (edges.bottom)
-        rect.bottom = to.y;
+        rect.bottom = KeptApart(to.y, rect.top, 1);
     if (rect != before)
         moved = true;
     if (moved)
         dragRects.assign(1, view.LogicalToDeviceRect(ResizedRect()));
+}
+
+std::optional<Rect> CMultiRectTracker::ResizingRect() const
+{
+    if (gesture != Gesture::resizeOne)
+        return std::nullopt;
+    return ResizedRect();
 }
 
 Rect CMultiRectTracker::ResizedRect() const

@@ -4,6 +4,7 @@
 #include "framework/Rect.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CElement;
@@ -29,6 +30,11 @@ public:
     // Style bits.
     static constexpr int solidLine = 1;      // a border line around the rectangle
     static constexpr int resizeOutside = 16; // handles outside the rectangle
+
+    static constexpr int defaultHandleSize = 5;
+    // The least width and height a resize leaves on the sides its handle moves: two handles, so
+    // that the element can still be clicked and grabbed.
+    static constexpr int minimumSize = 2 * defaultHandleSize;
 
     static constexpr int hitNothing = -1;
     static constexpr int hitMiddle = 8;
@@ -76,6 +82,8 @@ public:
     bool TrackOneHandle(int handle, ITrackerView& view, const Point& point);
 
     bool IsTracking() const { return gesture != Gesture::none; }
+    // While a resize runs, the rectangle it would give the element (card units).
+    std::optional<Rect> ResizingRect() const;
     // The events of a running gesture (client pixels). Each of the last three ends it and says
     // whether elements changed.
     void TrackMouseMove(ITrackerView& view, const DevicePoint& mouse);
@@ -100,7 +108,7 @@ public:
     std::vector<DeviceRect> savedRects;
     Rect rect; // the tracker rectangle, card units
     int style = solidLine | resizeOutside;
-    int handleSize = 5;
+    int handleSize = defaultHandleSize;
 
 private:
     enum class Gesture

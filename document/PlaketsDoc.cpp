@@ -392,18 +392,19 @@ void CPlaketsDoc::LoadShadowDefaults()
 namespace {
 
 // Level 0 receives what is pushed; older levels move one place down and the oldest is dropped.
-void ShiftIn(std::array<ElementList, CPlaketsDoc::historyDepth>& levels, ElementList newest)
+void ShiftIn(CPlaketsDoc::HistoryLevels& levels, ElementList newest)
 {
     std::move_backward(levels.begin(), levels.end() - 1, levels.end());
     levels.front() = std::move(newest);
 }
 
-// Level 0 is taken out; the older levels move one place up and the oldest slot is left empty.
-ElementList ShiftOut(std::array<ElementList, CPlaketsDoc::historyDepth>& levels)
+// Level 0, which the caller knows is there, is taken out; the older levels move one place up and
+// the oldest slot is left without a level.
+ElementList ShiftOut(CPlaketsDoc::HistoryLevels& levels)
 {
-    ElementList newest = std::move(levels.front());
+    ElementList newest = std::move(*levels.front());
     std::move(levels.begin() + 1, levels.end(), levels.begin());
-    levels.back().clear();
+    levels.back().reset();
     return newest;
 }
 
@@ -421,8 +422,8 @@ void CPlaketsDoc::PushUndo(int deepCopyPictures)
         else
             level.push_back(element->Clone());
     }
-    for (ElementList& redo : redoLevels)
-        redo.clear();
+    for (std::optional<ElementList>& redo : redoLevels)
+        redo.reset();
     ShiftIn(undoLevels, std::move(level));
 }
 
@@ -446,10 +447,10 @@ void CPlaketsDoc::Redo()
 
 void CPlaketsDoc::ClearHistory()
 {
-    for (ElementList& level : undoLevels)
-        level.clear();
-    for (ElementList& level : redoLevels)
-        level.clear();
+    for (std::optional<ElementList>& level : undoLevels)
+        level.reset();
+    for (std::optional<ElementList>& level : redoLevels)
+        level.reset();
 }
 
 void CPlaketsDoc::ClearSelection()

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One business card: its size, sides and side colours, the document's shadow defaults and the
@@ -78,12 +79,13 @@ public:
     // Records the element list as the newest undo level (clones; pictures share their pixels with
     // the clones unless deepCopyPictures is 1) and drops every redo level. Five levels are kept.
     void PushUndo(int deepCopyPictures = 0);
-    // Swap the element list with the newest undo (redo) level; the selection is emptied. Nothing
-    // happens while that level holds no element, so the card is never replaced by an empty list.
+    // Swap the element list with the newest undo (redo) level; the selection is emptied. A level
+    // recorded on an empty card holds no element and empties the card again; nothing happens while
+    // there is no level.
     void Undo();
     void Redo();
-    bool CanUndo() const { return !undoLevels.front().empty(); }
-    bool CanRedo() const { return !redoLevels.front().empty(); }
+    bool CanUndo() const { return undoLevels.front().has_value(); }
+    bool CanRedo() const { return redoLevels.front().has_value(); }
     // Destroys all ten levels.
     void ClearHistory();
 
@@ -114,9 +116,11 @@ public:
     ElementList elements;
     std::vector<CElement*> selection; // elements of the list, not owned
     CMultiRectTracker tracker;
-    // Index 0 the newest level; each level owns its elements.
-    std::array<ElementList, historyDepth> undoLevels;
-    std::array<ElementList, historyDepth> redoLevels;
+    // Index 0 the newest level; each level owns its elements. A slot without a value holds no
+    // level, which is not the same as a level of an empty card.
+    using HistoryLevels = std::array<std::optional<ElementList>, historyDepth>;
+    HistoryLevels undoLevels;
+    HistoryLevels redoLevels;
     UserProfile profile;
     ARGB frontSideColor = 0xFFFFFFFF;
     ARGB backSideColor = 0xFFFFFFFF;

@@ -51,13 +51,6 @@ void ForEachRow(QImage& bitmap, int height, RowFunction function)
         function(reinterpret_cast<std::uint32_t*>(bits + y * stride));
 }
 
-// Moves R, G and B by delta, clamped.
-void Shift(std::uint8_t* pixel, int delta)
-{
-    for (int c = 0; c < colourBytes; ++c)
-        pixel[c] = ClampToByte(pixel[c] + delta);
-}
-
 } // namespace
 
 CImageProcessor::CImageProcessor(int width, int height)
@@ -250,11 +243,17 @@ void CImageProcessor::BevelEdges(QImage& bitmap, int size) const
     const int band = size * std::min(width, height) / 100;
     if (band == 0)
         return;
+    // The amount at each distance d from 0 to band, trunc(128 / band x d) in single precision, in
+    // R, G and B of a pixel; d never exceeds band, so no amount exceeds 128.
     const float factor = 128.0f / static_cast<float>(band);
-    const auto amount = [factor](int d) { return static_cast<int>(factor * static_cast<float>(d)); };
-    std::uint8_t* bits = bitmap.bits();
-    const qsizetype stride = bitmap.bytesPerLine();
-    const auto at = [&](int x, int y) { return bits + y * stride + x * pixelBytes; };
+    std::vector<std::uint32_t> byDistance(static_cast<std::size_t>(band) + 1);
+    for (int d = 0; d <= band; ++d)
+        byDistance[std::size_t(d)] =
+            0x010101u * std::uint32_t(static_cast<int>(factor * static_cast<float>(d)));
+    // The left band's amounts from its outer edge in: the distance counts from the band's inner edge.
+    std::vector<std::uint32_t> leftBand(static_cast<std::size_t>(band));
+    for (int x = 0; x < band; ++x)
+        leftBand[std::size_t(x)] = byDistance[std::size_t(band - x)];
     // How far a side band is cut back in row y so that it meets the top and bottom bands on a
     // diagonal.
     const auto cornerCut = [&](int y) {
@@ -263,16 +262,25 @@ void CImageProcessor::BevelEdges(QImage& bitmap, int size) const
         return y < band ? band - y : 0;
     };
 
-    for (int y = 0; y < height; ++y)
-        for (int x = width - band + cornerCut(y); x < width; ++x)
-            Shift(at(x, y), -amount(x - (width - band)));
-    for (int y = height - band; y < height; ++y)
-        for (int x = height - y; x < width - (height - y); ++x)
-            Shift(at(x, y), -amount(y - (height - band)));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < band - cornerCut(y); ++x)
-            Shift(at(x, y), amount(band - x));
-    for (int y = 0; y < band; ++y)
-        for (int x = y; x < width - y; ++x)
-            Shift(at(x, y), amount(band - y));
+    // Row by row, every pixel takes the bands in the order right, bottom, left, top (where bands
+    // overlap, each clamps before the next), as one pass per band would give it.
+    std::uint8_t* bits = bitmap.bits();
+    const qsizetype stride = bitmap.bytesPerLine();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+        const int cut = cornerCut(y);
+        const int rightFrom = width - band + cut;
+        if (rightFrom < width)
+            PointEffects::Lower(row + rightFrom, byDistance.data() + cut, std::size_t(width - rightFrom));
+        if (y >= height - band) {
+            const int from = height - y;
+            if (from < width - from)
+                PointEffects::Lower(row + from, byDistance[std::size_t(y - (height - band))],
+                                    std::size_t(width - 2 * from));
+        }
+        if (cut < band)
+            PointEffects::Raise(row, leftBand.data(), std::size_t(band - cut));
+        if (y < band && y < width - y)
+            PointEffects::Raise(row + y, byDistance[std::size_t(band - y)], std::size_t(width - 2 * y));
+    }
 }

@@ -37,9 +37,9 @@ namespace {
 QLineF Segment(const QRectF& r, std::int32_t direction)
 {
     switch (direction) {
-    case 0:
+    case CLine::horizontal:
         return {r.topLeft(), r.topRight()};
-    case 1:
+    case CLine::vertical:
         return {r.topLeft(), r.bottomLeft()};
     case 2:
         return {r.bottomLeft(), r.topRight()};

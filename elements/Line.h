@@ -17,7 +17,10 @@ public:
     // The base record followed by the direction.
     void Serialize(CArchive& archive) override;
 
-    // 0 the top edge, 1 the left edge, 2 the rising diagonal, 3 (and any other value) the falling
-    // diagonal from the top-left corner.
-    std::int32_t lineDirection = 0;
+    // The directions: the top edge, the left edge; 2 the rising diagonal, 3 (and any other value)
+    // the falling diagonal from the top-left corner.
+    static constexpr std::int32_t horizontal = 0;
+    static constexpr std::int32_t vertical = 1;
+
+    std::int32_t lineDirection = horizontal;
 };

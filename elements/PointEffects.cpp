@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // On x86-64 the loops that work in double precision are also built for AVX2, which takes four
 // doubles per instruction; the loader picks the variant the processor runs.
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -84,9 +88,61 @@ QUILL_INLINE Pixels Select(const Lanes& mask, const Pixels& a, const Pixels& b)
     return (a & bits) | (b & ~bits);
 }
 
+// One channel byte moved by an amount byte and clamped, as a saturating byte instruction does it.
+template <bool up>
+QUILL_INLINE std::uint32_t ShiftedPixel(std::uint32_t pixel, std::uint32_t amount)
+{
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int value = int((pixel >> shift) & 0xFF);
+        const int by = int((amount >> shift) & 0xFF);
+        result |= std::uint32_t(std::clamp(up ? value + by : value - by, 0, 255)) << shift;
+    }
+    return result;
+}
+
+// The pixels moved by their amounts (each, one per pixel) or by one amount for all (when each is
+// null): four pixels per saturating instruction where the processor has them, the rest one by one.
+template <bool up>
+void ShiftPixels(std::uint32_t* pixels, std::size_t count, const std::uint32_t* each, std::uint32_t all)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi32(static_cast<int>(all));
+    for (; i + 4 <= count; i += 4) {
+        auto* block = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i amounts = each ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(each + i)) : same;
+        const __m128i value = _mm_loadu_si128(block);
+        _mm_storeu_si128(block, up ? _mm_adds_epu8(value, amounts) : _mm_subs_epu8(value, amounts));
+    }
+#endif
+    for (; i < count; ++i)
+        pixels[i] = ShiftedPixel<up>(pixels[i], each ? each[i] : all);
+}
+
 } // namespace
 
 namespace PointEffects {
+
+void Raise(std::uint32_t* pixels, const std::uint32_t* amounts, std::size_t count)
+{
+    ShiftPixels<true>(pixels, count, amounts, 0);
+}
+
+void Lower(std::uint32_t* pixels, const std::uint32_t* amounts, std::size_t count)
+{
+    ShiftPixels<false>(pixels, count, amounts, 0);
+}
+
+void Raise(std::uint32_t* pixels, std::uint32_t amount, std::size_t count)
+{
+    ShiftPixels<true>(pixels, count, nullptr, amount);
+}
+
+void Lower(std::uint32_t* pixels, std::uint32_t amount, std::size_t count)
+{
+    ShiftPixels<false>(pixels, count, nullptr, amount);
+}
 
 void Invert(std::uint32_t* pixels, std::size_t count)
 {

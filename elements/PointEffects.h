@@ -22,6 +22,14 @@ void Grey(std::uint32_t* pixels, std::size_t count);
 // R, G and B become 0 where the grey value (as Grey computes it) is at most threshold, else 255.
 void BlackAndWhite(std::uint32_t* pixels, std::size_t count, int threshold);
 
+// R, G and B of each pixel raised (Raise) or lowered (Lower) by the bytes of its amount, clamped to
+// 0..255. An amount holds its bytes as a pixel does; its alpha byte is 0, which keeps alpha.
+void Raise(std::uint32_t* pixels, const std::uint32_t* amounts, std::size_t count);
+void Lower(std::uint32_t* pixels, const std::uint32_t* amounts, std::size_t count);
+// The same amount for every pixel.
+void Raise(std::uint32_t* pixels, std::uint32_t amount, std::size_t count);
+void Lower(std::uint32_t* pixels, std::uint32_t amount, std::size_t count);
+
 using Table = std::array<std::uint8_t, 256>;
 
 // A table for each of R, G and B, its outputs already moved to their channel's bits, so that

@@ -10,6 +10,10 @@
 class CCmdUI
 {
 public:
+    // The property of a command's action that holds the caption its update pass gave it last, so
+    // that menus which show the command under texts of their own can take it up.
+    static constexpr const char* captionProperty = "updateCaption";
+
     explicit CCmdUI(int id)
         : id(id)
     {}

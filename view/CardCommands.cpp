@@ -15,6 +15,7 @@
 #include "view/PublicationSize.h"
 #include "view/UnitType.h"
 
+#include <QCursor>
 #include <QFileInfo>
 
 using namespace CommandId;
@@ -144,6 +145,11 @@ void CCardCommands::OnToolsOptions()
     view.showTip = options.showTip;
     view.gridType = options.gridStyle;
     UnitType = options.unitType != 0 ? 1 : 0;
+    // The rulers' labels and the status texts are in the unit.
+    view.TellRulers(true, true);
+    view.UpdateStatusPanes(view.zoom);
+    const QPoint mouse = view.viewport()->mapFromGlobal(QCursor::pos());
+    view.ShowMouseStatus(view.DeviceToLogicalPoint(DevicePoint(mouse.x(), mouse.y())));
     ColourOfSide(document) = options.backgroundColor;
     for (const auto& element : document.elements) {
         element->docShadowLength = document.shadowLength;

@@ -1,9 +1,11 @@
 #include "view/CardContextMenu.h"
 
+#include "framework/CmdUI.h"
 #include "framework/CommandIds.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QVariant>
 
 #include <vector>
 
@@ -77,14 +79,21 @@ void AddItems(QMenu* menu, const std::vector<Item>& items, const QObject& comman
         } else if (item.id == 0) {
             AddItems(menu->addMenu(QString::fromLatin1(item.text)), item.items, commandOwner);
         } else {
-            QAction* shown = menu->addAction(QString::fromLatin1(item.text));
+            const QString ownText = QString::fromLatin1(item.text);
+            QAction* shown = menu->addAction(ownText);
             shown->setObjectName(QStringLiteral("menu_%1").arg(item.id));
             auto* command = commandOwner.findChild<QAction*>(QStringLiteral("cmd_%1").arg(item.id));
             shown->setEnabled(command && command->isEnabled());
             if (!command)
                 continue;
-            QObject::connect(command, &QAction::changed, shown,
-                             [shown, command] { shown->setEnabled(command->isEnabled()); });
+            // The item follows the update pass: its enabled state and the caption it gives.
+            const auto follow = [shown, command, ownText] {
+                shown->setEnabled(command->isEnabled());
+                const QVariant caption = command->property(CCmdUI::captionProperty);
+                shown->setText(caption.isValid() ? caption.toString() : ownText);
+            };
+            follow();
+            QObject::connect(command, &QAction::changed, shown, follow);
             QObject::connect(shown, &QAction::triggered, command, &QAction::trigger);
         }
     }

@@ -12,7 +12,8 @@ public:
     static constexpr int cardMenu = 138;
 
     // The menu with this menu's texts; each item runs the command table's action of its command,
-    // found among the children of commandOwner by its object name "cmd_<id>", and is enabled as
-    // that action is. An item whose command has no action shows disabled.
+    // found among the children of commandOwner by its object name "cmd_<id>", is enabled as that
+    // action is and shows the caption its update pass gives (CCmdUI::captionProperty), if any. An
+    // item whose command has no action shows disabled.
     static QMenu* Build(int menuId, const QObject& commandOwner, QWidget* parent);
 };

@@ -49,6 +49,30 @@ std::unique_ptr<CElement> Make(const Point& from, const Point& to)
     return std::make_unique<T>(from, to);
 }
 
+// A drag this short or shorter is a click.
+constexpr std::int64_t clickSlack = 2;
+
+bool IsShort(std::int32_t from, std::int32_t to)
+{
+    return std::abs(std::int64_t(to) - from) <= clickSlack;
+}
+
+// A line dragged within the slack of one axis, and farther along the other, lies exactly along
+// the axis where the drag started: the top (or left) edge of a box as deep as the tracker's
+// smallest resize, so that it can be clicked and caught by a rubber band like any element.
+std::unique_ptr<CElement> MakeLine(const Point& from, const Point& to)
+{
+    const bool flat = IsShort(from.y, to.y);
+    const bool upright = IsShort(from.x, to.x);
+    if (flat == upright)
+        return std::make_unique<CLine>(from, to);
+    constexpr std::int32_t depth = CMultiRectTracker::minimumSize;
+    auto line = flat ? std::make_unique<CLine>(from, Point(to.x, from.y + depth))
+                     : std::make_unique<CLine>(from, Point(from.x + depth, to.y));
+    line->lineDirection = flat ? CLine::horizontal : CLine::vertical;
+    return line;
+}
+
 struct ToolClass
 {
     std::uint16_t tool;
@@ -57,7 +81,7 @@ struct ToolClass
 
 // The elements drawn by dragging a rectangle; the hand-drawn ones are made point by point.
 constexpr std::array<ToolClass, 16> toolClasses = {{
-    {ElementType::Line, Make<CLine>},
+    {ElementType::Line, MakeLine},
     {ElementType::Rectangle, Make<CRectangle>},
     {ElementType::Circle, Make<CCircle>},
     {ElementType::Rhombus, Make<CRhombus>},
@@ -94,8 +118,6 @@ constexpr std::array<DefaultSize, 7> defaultSizes = {{
 }};
 constexpr std::int32_t otherDefaultWidth = 50;
 constexpr std::int32_t defaultHeight = 50;
-// A drag this short or shorter is a click.
-constexpr std::int64_t clickSlack = 2;
 // A click picks the smallest unfilled element below this area.
 constexpr std::int64_t notionalCandidateArea = 550 * 850;
 // How far around the card elements may be drawn and moved.
@@ -194,6 +216,7 @@ void CCardMouseEditing::OnRButtonDown(bool ctrl, const DevicePoint& pixel)
             SelectClicked(point);
         }
         FinishPress(false);
+        view.ShowMouseStatus(point);
     } catch (...) {
         Recover("Pressing the right mouse button on the card");
     }
@@ -321,22 +344,21 @@ void CCardMouseEditing::OnCaptureLost()
 void CCardMouseEditing::OnMouseMove(bool leftButtonDown, const DevicePoint& pixel)
 {
     try {
+        // The rulers and the status bar follow the mouse during every gesture too.
+        view.ShowMousePosOnRulers(pixel);
+        const Point point = view.DeviceToLogicalPoint(pixel);
         if (document.tracker.IsTracking()) {
             document.tracker.TrackMouseMove(view, pixel);
-            return;
-        }
-        if (bandRunning) {
+        } else if (bandRunning) {
             rubberBand->setGeometry(QRect(bandOrigin.ToQPoint(), pixel.ToQPoint()).normalized());
-            return;
+        } else {
+            if (!document.tracker.SetCursorAll(view, pixel))
+                view.viewport()->setCursor(document.currentTool == PointerTool ? Qt::ArrowCursor
+                                                                               : Qt::CrossCursor);
+            if (leftButtonDown && view.HasCapture())
+                DrawWithTool(point);
         }
-        view.ShowMousePosOnRulers(pixel, false);
-        const Point point = view.DeviceToLogicalPoint(pixel);
         view.ShowMouseStatus(point);
-        if (!document.tracker.SetCursorAll(view, pixel))
-            view.viewport()->setCursor(document.currentTool == PointerTool ? Qt::ArrowCursor
-                                                                           : Qt::CrossCursor);
-        if (leftButtonDown && view.HasCapture())
-            DrawWithTool(point);
     } catch (...) {
         Recover("Moving the mouse over the card");
     }
@@ -394,21 +416,22 @@ std::unique_ptr<CElement> CCardMouseEditing::CreateElementForTool()
 void CCardMouseEditing::OnLButtonUp(bool ctrl, const DevicePoint& pixel)
 {
     try {
+        view.ShowMousePosOnRulers(pixel);
+        const Point point = view.DeviceToLogicalPoint(pixel);
         if (document.tracker.IsTracking()) {
             FinishPress(document.tracker.TrackButtonUp(view, pixel));
-            return;
-        }
-        if (bandRunning) {
+        } else if (bandRunning) {
             EndRubberBand(true, pixel);
-            return;
+        } else {
+            view.dragEnd = point;
+            if (view.HasCapture()) {
+                const ScopeExit release([this] { view.ReleaseCapture(); });
+                FinishDrawing(ctrl);
+            }
+            document.UpdateAllViews(nullptr);
         }
-        view.ShowMousePosOnRulers(pixel, true);
-        view.dragEnd = view.DeviceToLogicalPoint(pixel);
-        if (view.HasCapture()) {
-            const ScopeExit release([this] { view.ReleaseCapture(); });
-            FinishDrawing(ctrl);
-        }
-        document.UpdateAllViews(nullptr);
+        // What the gesture left: the resized or drawn element's size, the selection made.
+        view.ShowMouseStatus(point);
     } catch (...) {
         Recover("Releasing the mouse button on the card");
     }
@@ -423,9 +446,13 @@ void CCardMouseEditing::FinishDrawing(bool ctrl)
     Point& start = view.dragStart;
     Point& end = view.dragEnd;
     const std::uint16_t tool = document.currentTool;
-    if (std::abs(std::int64_t(end.y) - start.y) <= clickSlack)
+    const bool shortX = IsShort(start.x, end.x);
+    const bool shortY = IsShort(start.y, end.y);
+    // A line short one way only lies along the other (MakeLine); a click gives it the default size.
+    const bool alongAnAxis = tool == ElementType::Line && shortX != shortY;
+    if (shortY && !alongAnAxis)
         end.y = start.y + defaultHeight;
-    if (std::abs(std::int64_t(end.x) - start.x) <= clickSlack) {
+    if (shortX && !alongAnAxis) {
         const auto size = std::find_if(defaultSizes.begin(), defaultSizes.end(),
                                        [tool](const DefaultSize& entry) { return entry.tool == tool; });
         end.x = start.x + (size == defaultSizes.end() ? otherDefaultWidth : size->width);

@@ -15,8 +15,8 @@ bool CEditHistoryCommands::Run(int id)
     if (id != EditUndo && id != EditRedo)
         return false;
     CPlaketsDoc& document = Document();
-    // A shortcut fires without the enabled state being checked again: an empty level restores
-    // nothing and changes nothing.
+    // A shortcut fires without the enabled state being checked again: without a level there is
+    // nothing to restore and nothing changes.
     if (id == EditUndo ? !document.CanUndo() : !document.CanRedo())
         return true;
     id == EditUndo ? document.Undo() : document.Redo();

@@ -390,8 +390,10 @@ void CPlaketsView::ShowMouseStatus(const Point& logical) const
                   QString::fromStdString("Mouse: " + FormatDouble((logical.x - CardOrigin.x) / divisor, 2) +
                                          ", " + FormatDouble((logical.y - CardOrigin.y) / divisor, 2) +
                                          DisplayUnit::Word()));
-    if (document->selection.size() == 1) {
-        const Rect rect = document->selection.front()->GetRect();
+    // During a resize, the size the element is being given.
+    const std::optional<Rect> resizing = document->tracker.ResizingRect();
+    if (resizing || document->selection.size() == 1) {
+        const Rect rect = resizing ? *resizing : document->selection.front()->GetRect();
         SetStatusText(selectionPane,
                       QString::fromStdString("Selected Object: " + FormatDouble(rect.Width() / divisor, 2) +
                                              " x " + FormatDouble(rect.Height() / divisor, 2) +
@@ -573,12 +575,12 @@ void CPlaketsView::focusOutEvent(QFocusEvent* event)
     editing->OnCaptureLost();
 }
 
-void CPlaketsView::ShowMousePosOnRulers(const DevicePoint& pixel, bool final) const
+void CPlaketsView::ShowMousePosOnRulers(const DevicePoint& pixel) const
 {
     if (horizontalRuler)
-        horizontalRuler->ShowMousePos(pixel.x, pixel.y, IRuler::horizontal, final);
+        horizontalRuler->ShowMousePos(pixel.x, pixel.y, IRuler::horizontal);
     if (verticalRuler)
-        verticalRuler->ShowMousePos(pixel.x, pixel.y, IRuler::vertical, final);
+        verticalRuler->ShowMousePos(pixel.x, pixel.y, IRuler::vertical);
 }
 
 bool CPlaketsView::IsMouseCaptured() const

@@ -99,8 +99,8 @@ public:
     void ReleaseCapture() override;
     void UpdateDragRects() override;
     void SetTrackerCursor(Qt::CursorShape shape) override;
-    // Both rulers' mouse markers at the point; a final marker stays drawn.
-    void ShowMousePosOnRulers(const DevicePoint& pixel, bool final) const;
+    // Both rulers' mouse markers at the point.
+    void ShowMousePosOnRulers(const DevicePoint& pixel) const;
     CCardMouseEditing& Editing() const { return *editing; }
 
     // Paints the viewport into a target of its size, as the screen shows it: desk, card, frame and
@@ -125,6 +125,8 @@ public:
     void OnViewGrid();
 
     void UpdateStatusPanes(float zoomShown);
+    // Repaints the rulers along the two axes, with the zoom and the display unit of the moment.
+    void TellRulers(bool horizontal, bool vertical);
     // Writes one pane of the main frame's status bar and shows it at once.
     void SetStatusText(int pane, const QString& text) const;
     // Panes 2 and 4 for the mouse at a point in card units.
@@ -241,7 +243,6 @@ private:
     void SetScrollSizes(int totalWidth, int totalHeight);
     void ShowBothScrollBars();
     void UpdateScrollBars();
-    void TellRulers(bool horizontal, bool vertical);
     const CElement* SingleSelected() const;
     void LoadElementProperties(const CElement* element, bool openPane);
     void LoadElementValues(const CElement& element);

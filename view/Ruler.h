@@ -15,6 +15,6 @@ public:
 
     // Takes the orientation and zoom and repaints the whole ruler.
     virtual void SetRulerZoom(int orientation, float zoom) = 0;
-    // Moves the mouse marker to the point (card view pixels); a final marker stays drawn.
-    virtual void ShowMousePos(int x, int y, int orientation, bool final) = 0;
+    // Moves the mouse marker to the point (card view pixels), erasing it where it was.
+    virtual void ShowMousePos(int x, int y, int orientation) = 0;
 };

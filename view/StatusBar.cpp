@@ -16,6 +16,7 @@ void CStatusBar::SetPanes(const std::vector<PaneSpec>& panes)
     }
     labels.clear();
     ids.clear();
+    creationTexts.clear();
 
     for (std::size_t index = 0; index < panes.size(); ++index) {
         const PaneSpec& pane = panes[index];
@@ -35,6 +36,7 @@ void CStatusBar::SetPanes(const std::vector<PaneSpec>& panes)
         }
         labels.push_back(label);
         ids.push_back(pane.id);
+        creationTexts.push_back(pane.text);
     }
 }
 
@@ -68,4 +70,10 @@ void CStatusBar::SetPaneText(int index, const QString& text)
 QRect CStatusBar::PaneRect(int index) const
 {
     return index >= 0 && index < PaneCount() ? labels[index]->geometry() : QRect();
+}
+
+void CStatusBar::RestorePaneTexts()
+{
+    for (int index = 1; index < PaneCount(); ++index)
+        SetPaneText(index, creationTexts[std::size_t(index)]);
 }

@@ -35,8 +35,12 @@ public:
     void SetPaneText(int index, const QString& text);
     // The pane's rectangle in the bar's own coordinates; empty for an unknown index.
     QRect PaneRect(int index) const;
+    // Every pane but the message pane shows the text it was created with again, as when no card
+    // view had written it yet.
+    void RestorePaneTexts();
 
 private:
     std::vector<QLabel*> labels;
     std::vector<int> ids;
+    std::vector<QString> creationTexts;
 };

@@ -26,7 +26,7 @@ static void BM_PushUndo(benchmark::State& state)
     const int deepCopyPictures = static_cast<int>(state.range(0));
     for (auto _ : state) {
         document.PushUndo(deepCopyPictures);
-        benchmark::DoNotOptimize(document.undoLevels.front().data());
+        benchmark::DoNotOptimize(document.undoLevels.front()->data());
     }
 }
 BENCHMARK(BM_PushUndo)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

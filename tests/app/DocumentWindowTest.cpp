@@ -7,7 +7,9 @@
 #include "document/PlaketsDoc.h"
 #include "elements/Rectangle.h"
 #include "framework/CommandIds.h"
+#include "framework/ModalDialog.h"
 #include "tests/support/QtPrinters.h"
+#include "view/GeneralOptions.h"
 #include "view/PlaketsView.h"
 #include "view/UnitType.h"
 
@@ -16,7 +18,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +67,20 @@ protected:
     CChildFrame* frame = nullptr;
 };
 
+// Counts the paints of a whole widget, not those of a part (a ruler's mouse marker) alone.
+class WholePaints : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint &&
+            static_cast<QPaintEvent*>(event)->rect() == static_cast<QWidget*>(watched)->rect())
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 TEST_F(DocumentWindow, HasItsSixPanesInTheirCells)
@@ -103,27 +121,61 @@ TEST_F(DocumentWindow, RulerLabelsFollowZoomUnitAndScroll)
     EXPECT_GE(labels.back().position, 950);
 }
 
-TEST_F(DocumentWindow, TheMouseMarkerMovesStaysAfterAReleaseAndGoesWithARepaint)
+TEST_F(DocumentWindow, TheMouseMarkersFollowTheMouseThroughDragsAndLeaveNothingBehind)
 {
-    CRulerView& ruler = *Ruler(0, 2);
+    CRulerView& across = *Ruler(0, 2);
+    CRulerView& down = *Ruler(1, 1);
+    QWidget* card = frame->CardView()->viewport();
     // The marker is drawn exclusive-or over the white ruler.
     const QRgb marked = qRgb(0x00, 0x91, 0x00);
-    auto markedAt = [&ruler, marked](int x) { return ruler.grab().toImage().pixel(x, 16) == marked; };
+    auto markedAcross = [&across, marked](int x) { return across.grab().toImage().pixel(x, 16) == marked; };
+    auto markedDown = [&down, marked](int y) { return down.grab().toImage().pixel(16, y) == marked; };
 
-    ruler.ShowMousePos(205, 40, IRuler::horizontal, false);
-    EXPECT_TRUE(markedAt(205));
-    ruler.ShowMousePos(305, 40, IRuler::horizontal, false);
-    EXPECT_FALSE(markedAt(205));
-    EXPECT_TRUE(markedAt(305));
+    QTest::mouseMove(card, QPoint(205, 125));
+    EXPECT_TRUE(markedAcross(205));
+    EXPECT_TRUE(markedDown(125));
+    // A rubber band dragged over the card and released.
+    QTest::mousePress(card, Qt::LeftButton, {}, QPoint(205, 125));
+    QTest::mouseMove(card, QPoint(255, 145));
+    EXPECT_FALSE(markedAcross(205));
+    EXPECT_TRUE(markedAcross(255));
+    EXPECT_TRUE(markedDown(145));
+    QTest::mouseMove(card, QPoint(305, 165));
+    QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(305, 165));
+    EXPECT_TRUE(markedAcross(305));
+    EXPECT_FALSE(markedAcross(255));
 
-    ruler.ShowMousePos(325, 40, IRuler::horizontal, true);
-    ruler.ShowMousePos(405, 40, IRuler::horizontal, false);
-    EXPECT_TRUE(markedAt(325));
-    EXPECT_TRUE(markedAt(405));
+    QTest::mouseMove(card, QPoint(405, 185));
+    EXPECT_FALSE(markedAcross(305));
+    EXPECT_FALSE(markedDown(165));
+    EXPECT_TRUE(markedAcross(405));
+    EXPECT_TRUE(markedDown(185));
 
-    ruler.SetRulerZoom(IRuler::horizontal, 1.0f);
-    EXPECT_FALSE(markedAt(325));
-    EXPECT_FALSE(markedAt(405));
+    // A repaint for a zoom or a scroll starts without a marker.
+    across.SetRulerZoom(IRuler::horizontal, 1.0f);
+    EXPECT_FALSE(markedAcross(405));
+}
+
+TEST_F(DocumentWindow, TheRulersRelabelAsSoonAsOptionsChangesTheUnit)
+{
+    WholePaints across;
+    WholePaints down;
+    Ruler(0, 2)->installEventFilter(&across);
+    Ruler(1, 1)->installEventFilter(&down);
+    ModalDialog<GeneralOptions>::Install([](GeneralOptions& options) {
+        options.unitType = 1;
+        return true;
+    });
+
+    // A double click on the desk opens Options.
+    QTest::mouseDClick(frame->CardView()->viewport(), Qt::LeftButton, {}, QPoint(600, 400));
+    QCoreApplication::processEvents();
+    ModalDialog<GeneralOptions>::Install({});
+    EXPECT_EQ(UnitType, 1);
+    EXPECT_GT(across.count, 0);
+    EXPECT_GT(down.count, 0);
+    EXPECT_EQ(LabelTexts(*Ruler(0, 2), 2), (QStringList{"0:-1.3", "50:0.0"}));
+    UnitType = 0;
 }
 
 TEST_F(DocumentWindow, TheTaskPaneTabsSwitchTheSideShown)

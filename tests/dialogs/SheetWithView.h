@@ -54,7 +54,7 @@ protected:
     std::size_t UndoLevels() const
     {
         return std::size_t(std::count_if(document.undoLevels.begin(), document.undoLevels.end(),
-                                         [](const ElementList& level) { return !level.empty(); }));
+                                         [](const auto& level) { return level.has_value(); }));
     }
 
     template <class T>

@@ -257,8 +257,8 @@ TEST_F(DocumentCommands, InsertPicturePutsTheSelectedPictureOnTopOfTheSideEdited
     EXPECT_TRUE(document.IsModified());
     // One undo level, holding the card as it was.
     ASSERT_TRUE(document.CanUndo());
-    EXPECT_EQ(1u, document.undoLevels[0].size());
-    EXPECT_TRUE(document.undoLevels[1].empty());
+    EXPECT_EQ(1u, document.undoLevels[0]->size());
+    EXPECT_FALSE(document.undoLevels[1].has_value());
 }
 
 TEST_F(DocumentCommands, InsertPictureRefusesOtherFilesAndSaysSoForUndecodableOnes)

@@ -283,6 +283,44 @@ TEST_F(TrackerTest, AHandleDraggedPastTheOppositeEdgeGivesANormalisedRectangle)
     EXPECT_EQ(Rect(80, 100, 100, 150), element->GetRect());
 }
 
+TEST_F(TrackerTest, AResizeLeavesAtLeastTheMinimumOnTheSidesItsHandleMoves)
+{
+    struct Case
+    {
+        const char* what;
+        Point handle;
+        DevicePoint to;
+        Rect expected;
+    };
+    // A 50 x 50 element; the minimum is two handles, 10 units.
+    const Case cases[] = {
+        {"right onto the left edge", Point(152, 125), DevicePoint(100, 125), Rect(100, 100, 110, 150)},
+        {"right just short of it", Point(152, 125), DevicePoint(104, 125), Rect(100, 100, 110, 150)},
+        {"right just past it", Point(152, 125), DevicePoint(96, 125), Rect(90, 100, 100, 150)},
+        {"right well past it", Point(152, 125), DevicePoint(80, 125), Rect(80, 100, 100, 150)},
+        {"left onto the right edge", Point(97, 125), DevicePoint(150, 125), Rect(140, 100, 150, 150)},
+        {"top onto the bottom edge", Point(125, 97), DevicePoint(125, 150), Rect(100, 140, 150, 150)},
+        {"bottom onto the top edge", Point(125, 152), DevicePoint(125, 100), Rect(100, 100, 150, 110)},
+        {"top-left onto bottom-right", Point(97, 97), DevicePoint(150, 150), Rect(140, 140, 150, 150)},
+        {"bottom-right onto top-left", Point(152, 152), DevicePoint(100, 100), Rect(100, 100, 110, 110)},
+        {"bottom-right just past it", Point(152, 152), DevicePoint(101, 99), Rect(100, 90, 110, 100)},
+        {"a side handle leaves the other side", Point(152, 125), DevicePoint(100, 190),
+         Rect(100, 100, 110, 150)},
+    };
+    for (const Case& c : cases) {
+        CPlaketsDoc local;
+        local.elements.push_back(std::make_unique<CRectangle>(Point(100, 100), Point(150, 150)));
+        CElement* element = local.elements.back().get();
+        local.AddToSelection(element);
+        FakeTrackerView view(local);
+        ASSERT_TRUE(local.tracker.TrackSelection(view, c.handle, false)) << c.what;
+        local.tracker.TrackMouseMove(view, DevicePoint((c.handle.x + c.to.x) / 2, (c.handle.y + c.to.y) / 2));
+        local.tracker.TrackMouseMove(view, c.to);
+        EXPECT_TRUE(local.tracker.TrackButtonUp(view, c.to)) << c.what;
+        EXPECT_EQ(c.expected, element->GetRect()) << c.what;
+    }
+}
+
 TEST_F(TrackerTest, ResizeEndings)
 {
     struct Case

@@ -74,17 +74,33 @@ CKvImage& PictureOf(const CPlaketsDoc& document)
 
 } // namespace
 
-TEST(UndoTest, TheFirstElementDrawnCannotBeUndoneAndTheCardIsNeverEmptiedByUndo)
+TEST(UndoTest, ALevelOfAnEmptyCardIsALevelAndUndoingItEmptiesTheCard)
 {
     CPlaketsDoc document;
-    document.PushUndo(); // before the first element: the level holds nothing
-    AddRectangle(document, 100);
     EXPECT_FALSE(document.CanUndo());
-    document.Undo();
-    EXPECT_EQ(std::vector<std::int32_t>{100}, Lefts(document.elements));
+    document.Undo(); // no level: nothing happens
+    EXPECT_TRUE(document.elements.empty());
     EXPECT_FALSE(document.CanRedo());
+
+    document.PushUndo(); // before the first element: the level holds no element
+    AddRectangle(document, 100);
+    ASSERT_TRUE(document.CanUndo());
+    document.Undo();
+    EXPECT_TRUE(document.elements.empty());
+    EXPECT_FALSE(document.CanUndo());
+    ASSERT_TRUE(document.CanRedo());
     document.Redo();
     EXPECT_EQ(std::vector<std::int32_t>{100}, Lefts(document.elements));
+    EXPECT_FALSE(document.CanRedo());
+
+    // Undone once more, the empty card is the redo level's card, not a missing level.
+    document.Undo();
+    document.PushUndo();
+    EXPECT_FALSE(document.CanRedo());
+    ASSERT_TRUE(document.CanUndo());
+    document.Undo();
+    EXPECT_TRUE(document.elements.empty());
+    EXPECT_TRUE(document.CanRedo());
 }
 
 TEST(UndoTest, FiveLevelsAreKeptAndTheOldestIsDropped)
@@ -178,14 +194,14 @@ TEST(UndoTest, LevelsSharePicturePixelsUnlessTheyAreRecordedBeforeAnEffect)
     const auto& background = dynamic_cast<const CBkgImage&>(*document.elements.back());
 
     document.PushUndo(0);
-    const auto& sharedPicture = dynamic_cast<const CKvImage&>(*document.undoLevels[0][0]);
-    const auto& sharedBackground = dynamic_cast<const CBkgImage&>(*document.undoLevels[0][1]);
+    const auto& sharedPicture = dynamic_cast<const CKvImage&>(*(*document.undoLevels[0])[0]);
+    const auto& sharedBackground = dynamic_cast<const CBkgImage&>(*(*document.undoLevels[0])[1]);
     EXPECT_TRUE(sharedPicture.picture.SharesWith(picture.picture));
     EXPECT_TRUE(sharedBackground.picture.SharesWith(background.picture));
 
     document.PushUndo(1);
-    const auto& copiedPicture = dynamic_cast<const CKvImage&>(*document.undoLevels[0][0]);
-    const auto& backgroundBeforeEffect = dynamic_cast<const CBkgImage&>(*document.undoLevels[0][1]);
+    const auto& copiedPicture = dynamic_cast<const CKvImage&>(*(*document.undoLevels[0])[0]);
+    const auto& backgroundBeforeEffect = dynamic_cast<const CBkgImage&>(*(*document.undoLevels[0])[1]);
     EXPECT_FALSE(copiedPicture.picture.SharesWith(picture.picture));
     EXPECT_EQ(*picture.picture, *copiedPicture.picture);
     // No effect changes a background: it shares even then.

@@ -289,6 +289,61 @@ TEST(ImageProcessor, ConvolvesAsPlainlyDefined)
     }
 }
 
+namespace {
+// The bevel as plainly defined: one band after the other, pixel by pixel, each channel moved by
+// trunc(128 / band x d) in single precision and clamped.
+void ReferenceBevelEdges(QImage& image, int width, int height, int size)
+{
+    const int band = std::clamp(size, 0, 100) * std::min(width, height) / 100;
+    if (band == 0)
+        return;
+    const float factor = 128.0f / static_cast<float>(band);
+    const auto shift = [&image](int x, int y, int d, float f, int sign) {
+        const int amount = sign * static_cast<int>(f * static_cast<float>(d));
+        const QRgb pixel = image.pixel(x, y);
+        image.setPixel(x, y,
+                       qRgba(std::clamp(qRed(pixel) + amount, 0, 255),
+                             std::clamp(qGreen(pixel) + amount, 0, 255),
+                             std::clamp(qBlue(pixel) + amount, 0, 255), qAlpha(pixel)));
+    };
+    const auto cut = [&](int y) { return y > height - band ? y + band - height : y < band ? band - y : 0; };
+    for (int y = 0; y < height; ++y)
+        for (int x = width - band + cut(y); x < width; ++x)
+            shift(x, y, x - (width - band), factor, -1);
+    for (int y = height - band; y < height; ++y)
+        for (int x = height - y; x < width - (height - y); ++x)
+            shift(x, y, y - (height - band), factor, -1);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < band - cut(y); ++x)
+            shift(x, y, band - x, factor, 1);
+    for (int y = 0; y < band; ++y)
+        for (int x = y; x < width - y; ++x)
+            shift(x, y, band - y, factor, 1);
+}
+} // namespace
+
+TEST(ImageProcessor, BevelsEdgesAsPlainlyDefined)
+{
+    // Pictures wide and tall, odd and even, narrower than a vector of pixels and one pixel thin;
+    // sizes from none to bands that cover the whole picture and overlap.
+    const QSize pictures[] = {{1, 1},  {3, 1},   {1, 7},   {2, 2},   {5, 5},    {7, 3},
+                              {9, 17}, {16, 16}, {33, 20}, {64, 48}, {101, 37}, {6, 200}};
+    const int sizes[] = {0, 1, 7, 12, 25, 33, 49, 50, 51, 75, 99, 100, 150};
+    for (const QSize& picture : pictures) {
+        // The engine's area lies in a larger bitmap: what lies outside it stays as it was.
+        const QImage original = RandomImage(picture.width() + 3, picture.height() + 2, 17);
+        for (const int size : sizes) {
+            SCOPED_TRACE(testing::Message()
+                         << picture.width() << " x " << picture.height() << ", size " << size);
+            QImage expected = original.copy();
+            ReferenceBevelEdges(expected, picture.width(), picture.height(), size);
+            QImage image = original.copy();
+            CImageProcessor(picture.width(), picture.height()).BevelEdges(image, size);
+            EXPECT_EQ(PixelsOf(image), PixelsOf(expected));
+        }
+    }
+}
+
 TEST(ImageProcessor, BlursOnlyTheFrameItIsGiven)
 {
     const QImage original = RandomImage(30, 20, 3);

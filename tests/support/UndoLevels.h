@@ -2,11 +2,11 @@
 
 #include "document/PlaketsDoc.h"
 
-// How many undo levels hold elements: the levels a test's edits recorded on a card that has some.
+#include <algorithm>
+
+// How many undo levels the document holds, those of an empty card included.
 inline int UndoLevels(const CPlaketsDoc& document)
 {
-    int levels = 0;
-    for (const ElementList& level : document.undoLevels)
-        levels += level.empty() ? 0 : 1;
-    return levels;
+    return static_cast<int>(std::count_if(document.undoLevels.begin(), document.undoLevels.end(),
+                                          [](const auto& level) { return level.has_value(); }));
 }

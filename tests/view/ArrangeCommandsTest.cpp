@@ -70,7 +70,7 @@ TEST_F(ArrangeCommands, ZOrderKeepsBackgroundsLowest)
                 if (held == element.get())
                     order += name;
         EXPECT_EQ(move.order, order) << move.command << " on " << move.selected << " in " << move.start;
-        EXPECT_EQ(move.recorded, !document.undoLevels[0].empty()) << move.command << " in " << move.start;
+        EXPECT_EQ(move.recorded, document.undoLevels[0].has_value()) << move.command << " in " << move.start;
     }
 }
 
@@ -102,8 +102,8 @@ TEST_F(ArrangeCommands, AlignmentMovesEverySelectedElementLockedOnesToo)
         AddThree();
         Run(align.command);
         EXPECT_EQ(align.rects, Rects()) << align.command;
-        EXPECT_EQ(3u, document.undoLevels[0].size()) << align.command;
-        EXPECT_TRUE(document.undoLevels[1].empty()) << align.command;
+        EXPECT_EQ(3u, document.undoLevels[0]->size()) << align.command;
+        EXPECT_FALSE(document.undoLevels[1].has_value()) << align.command;
         EXPECT_TRUE(document.IsModified()) << align.command;
     }
 }
@@ -154,7 +154,7 @@ TEST_F(ArrangeCommands, NothingSelectedChangesNothing)
                    SameWidth, CenterBoth, RotateClockwise}) {
         EXPECT_TRUE(Run(id));
         EXPECT_FALSE(document.IsModified()) << id;
-        EXPECT_TRUE(document.undoLevels[0].empty()) << id;
+        EXPECT_FALSE(document.undoLevels[0].has_value()) << id;
     }
     EXPECT_TRUE(messages.Calls().empty());
 }

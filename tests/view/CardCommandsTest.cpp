@@ -42,7 +42,7 @@ TEST_F(CardCommands, RemovingTheBackSideAsksAndCannotBeUndone)
     CElement* front = AddRectangle(Rect(60, 60, 100, 90), 1);
     CElement* back = AddRectangle(Rect(60, 60, 100, 90), 2);
     document.PushUndo(0);
-    document.redoLevels[0].push_back(back->Clone());
+    document.redoLevels[0].emplace().push_back(back->Clone());
     document.currentSide = 2;
     Select({back});
 

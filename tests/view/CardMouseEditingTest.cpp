@@ -4,6 +4,7 @@
 #include "elements/Circle.h"
 #include "elements/ClosedCurve.h"
 #include "elements/FreehandLine.h"
+#include "elements/Line.h"
 #include "elements/Rectangle.h"
 #include "elements/Text.h"
 #include "framework/CommandIds.h"
@@ -93,6 +94,55 @@ TEST_F(CardMouseEditing, ADragSetsTheSizeUnlessOneWayIsTooShort)
         Drag(c.from, c.to);
         EXPECT_EQ(c.expected, document.elements.back()->GetRect());
     }
+}
+
+TEST_F(CardMouseEditing, ALineDraggedWithinTwoUnitsOfAnAxisLiesExactlyAlongIt)
+{
+    struct Case
+    {
+        QPoint from, to;
+        Rect expected;
+        std::int32_t direction;
+    };
+    // Along an axis the line is the top or left edge of a box 10 units deep, where the drag began.
+    const Case cases[] = {
+        {{100, 100}, {250, 101}, Rect(100, 100, 250, 110), CLine::horizontal}, // 1.5 inch across
+        {{250, 100}, {100, 98}, Rect(100, 100, 250, 110), CLine::horizontal},  // leftwards and up
+        {{100, 100}, {102, 200}, Rect(100, 100, 110, 200), CLine::vertical},
+        {{120, 200}, {119, 90}, Rect(120, 90, 130, 200), CLine::vertical},
+        {{100, 100}, {250, 103}, Rect(100, 100, 250, 103), 3}, // three units off: a diagonal
+        {{100, 100}, {180, 140}, Rect(100, 100, 180, 140), 3},
+        {{100, 100}, {101, 102}, Rect(100, 100, 150, 150), 3}, // a click: the default size
+    };
+    for (const Case& c : cases) {
+        document.currentTool = ElementType::Line;
+        Press(c.from);
+        MoveTo((c.from + c.to) / 2);
+        MoveTo(c.to);
+        // The line being drawn already lies as it will be made.
+        if (c.expected.Width() != 50) {
+            ASSERT_TRUE(view->drawnElement);
+            EXPECT_EQ(c.direction, static_cast<const CLine&>(*view->drawnElement).lineDirection);
+        }
+        Release(c.to);
+        const auto& line = dynamic_cast<const CLine&>(*document.elements.back());
+        EXPECT_EQ(c.expected, line.GetRect()) << c.from.x() << "," << c.from.y();
+        EXPECT_EQ(c.direction, line.lineDirection) << c.from.x() << "," << c.from.y();
+    }
+
+    // Alone on the card, a horizontal line can be clicked on and caught by a rubber band.
+    document.ClearSelection();
+    document.elements.clear();
+    document.currentTool = ElementType::Line;
+    Drag(QPoint(100, 100), QPoint(250, 101));
+    CElement* horizontal = document.elements.back().get();
+    Click(QPoint(400, 280));
+    ASSERT_TRUE(Selection(document).empty());
+    Click(QPoint(175, 100));
+    EXPECT_EQ(std::vector<CElement*>{horizontal}, Selection(document));
+    Click(QPoint(400, 280));
+    Drag(QPoint(90, 95), QPoint(260, 112));
+    EXPECT_EQ(std::vector<CElement*>{horizontal}, Selection(document));
 }
 
 TEST_F(CardMouseEditing, DragsOffTheCardAndItsMarginDrawNothingAndKeepTheTool)
@@ -289,6 +339,27 @@ TEST_F(CardMouseEditing, AHandleResizesOneElementAndEscapeTakesItBack)
     EXPECT_EQ(1, UndoLevels());
     // The resized element is the selection afterwards.
     EXPECT_EQ(std::vector<CElement*>{&second}, Selection(document));
+}
+
+TEST_F(CardMouseEditing, AHandleDraggedOntoTheOppositeEdgeLeavesAnElementThatCanBeSelectedAgain)
+{
+    CElement& narrowed = Add<CRectangle>(Rect(100, 100, 150, 150));
+    CElement& flattened = Add<CRectangle>(Rect(200, 100, 250, 150));
+    Click(QPoint(120, 120));
+    Drag(QPoint(152, 125), QPoint(100, 125)); // the right handle onto the left edge
+    Click(QPoint(220, 120));
+    Drag(QPoint(225, 97), QPoint(225, 150)); // the top handle onto the bottom edge
+    EXPECT_EQ(Rect(100, 100, 110, 150), narrowed.GetRect());
+    EXPECT_EQ(Rect(200, 140, 250, 150), flattened.GetRect());
+
+    Click(QPoint(400, 300)); // nothing
+    ASSERT_TRUE(Selection(document).empty());
+    Click(QPoint(105, 125));
+    EXPECT_EQ(std::vector<CElement*>{&narrowed}, Selection(document));
+    Click(QPoint(225, 145));
+    EXPECT_EQ(std::vector<CElement*>{&flattened}, Selection(document));
+    Drag(QPoint(90, 90), QPoint(260, 160)); // a rubber band round both
+    EXPECT_EQ(2u, Selection(document).size());
 }
 
 TEST_F(CardMouseEditing, ALockedElementShowsTheResizeButKeepsItsSize)

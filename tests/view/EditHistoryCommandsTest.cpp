@@ -19,29 +19,21 @@ bool Enabled(CPlaketsView& view, int id)
 
 } // namespace
 
-TEST_F(EditHistoryCommands, UndoAndRedoAreEnabledWhileTheirLevelHoldsElements)
+TEST_F(EditHistoryCommands, UndoAndRedoAreEnabledWhileTheyHaveALevel)
 {
     EXPECT_FALSE(Enabled(*view, CommandId::EditUndo));
     EXPECT_FALSE(Enabled(*view, CommandId::EditRedo));
-
-    document.currentTool = ElementType::Rectangle;
-    Click(QPoint(100, 100)); // the first element: its level holds nothing
-    EXPECT_FALSE(Enabled(*view, CommandId::EditUndo));
-    document.SetModifiedFlag(false);
-    // A shortcut runs the command even so: it must not empty the card.
+    // A shortcut runs the command even so: without a level it changes nothing.
     EXPECT_TRUE(view->OnCommand(CommandId::EditUndo));
-    EXPECT_EQ(1u, document.elements.size());
     EXPECT_FALSE(document.IsModified());
 
-    document.currentTool = ElementType::Circle;
-    Click(QPoint(200, 100));
+    document.currentTool = ElementType::Text;
+    Click(QPoint(100, 100)); // the first element on the blank card
+    ASSERT_EQ(1u, document.elements.size());
     EXPECT_TRUE(Enabled(*view, CommandId::EditUndo));
-    Click(QPoint(220, 120)); // selects the circle
-    ASSERT_FALSE(document.selection.empty());
     document.SetModifiedFlag(false);
-
     EXPECT_TRUE(view->OnCommand(CommandId::EditUndo));
-    EXPECT_EQ(1u, document.elements.size());
+    EXPECT_TRUE(document.elements.empty());
     EXPECT_TRUE(document.selection.empty());
     EXPECT_TRUE(document.tracker.selected.empty());
     EXPECT_TRUE(document.IsModified());
@@ -49,9 +41,16 @@ TEST_F(EditHistoryCommands, UndoAndRedoAreEnabledWhileTheirLevelHoldsElements)
     EXPECT_TRUE(Enabled(*view, CommandId::EditRedo));
 
     EXPECT_TRUE(view->OnCommand(CommandId::EditRedo));
-    ASSERT_EQ(2u, document.elements.size());
-    EXPECT_EQ(ElementType::Circle, document.elements.back()->typeCode);
+    ASSERT_EQ(1u, document.elements.size());
+    EXPECT_EQ(ElementType::Text, document.elements.back()->typeCode);
     EXPECT_FALSE(Enabled(*view, CommandId::EditRedo));
+    EXPECT_TRUE(Enabled(*view, CommandId::EditUndo));
+
+    document.currentTool = ElementType::Circle;
+    Click(QPoint(250, 100));
+    EXPECT_TRUE(view->OnCommand(CommandId::EditUndo));
+    ASSERT_EQ(1u, document.elements.size());
+    EXPECT_EQ(ElementType::Text, document.elements.back()->typeCode);
 }
 
 TEST_F(EditHistoryCommands, UndoAndRedoLeaveTheSheetShowingNoElement)

@@ -85,7 +85,7 @@ TEST_F(ElementCommands, CopyAndPasteTwoElements)
     EXPECT_EQ(PointerTool, document.currentTool);
     EXPECT_TRUE(document.IsModified());
     ASSERT_TRUE(document.CanUndo());
-    EXPECT_EQ(2u, document.undoLevels[0].size());
+    EXPECT_EQ(2u, document.undoLevels[0]->size());
 }
 
 TEST_F(ElementCommands, APastedElementAloneIsShownInThePane)
@@ -126,8 +126,8 @@ TEST_F(ElementCommands, ABadPayloadIsRefusedWithTheCardUnchanged)
             << bad.what;
         EXPECT_EQ((std::vector<const CElement*>{first, second}), Order()) << bad.what;
         EXPECT_EQ(std::vector<CElement*>{second}, document.selection) << bad.what;
-        EXPECT_EQ(1u, document.undoLevels[0].size()) << bad.what;
-        EXPECT_TRUE(document.undoLevels[1].empty()) << bad.what;
+        EXPECT_EQ(1u, document.undoLevels[0]->size()) << bad.what;
+        EXPECT_FALSE(document.undoLevels[1].has_value()) << bad.what;
         EXPECT_FALSE(document.IsModified()) << bad.what;
     }
 }
@@ -185,8 +185,8 @@ TEST_F(ElementCommands, TextAndPictureOnTheClipboardPasteBoth)
     EXPECT_EQ(0, qAlpha(pasted.picture->pixel(1, 1)));
     EXPECT_TRUE(document.selection.empty());
     // One level for each.
-    EXPECT_EQ(2u, document.undoLevels[0].size());
-    EXPECT_EQ(1u, document.undoLevels[1].size());
+    EXPECT_EQ(2u, document.undoLevels[0]->size());
+    EXPECT_EQ(1u, document.undoLevels[1]->size());
 }
 
 TEST_F(ElementCommands, DeleteLeavesLockedElementsAndEmptiesTheSelection)
@@ -206,7 +206,7 @@ TEST_F(ElementCommands, DeleteLeavesLockedElementsAndEmptiesTheSelection)
     Run(ClearSelection);
     EXPECT_EQ(std::vector<const CElement*>{locked}, Order());
     EXPECT_TRUE(document.selection.empty());
-    EXPECT_EQ(2u, document.undoLevels[0].size());
+    EXPECT_EQ(2u, document.undoLevels[0]->size());
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ((std::vector<std::string>{"pages 99", "pages 99"}), sheet.calls);
 }

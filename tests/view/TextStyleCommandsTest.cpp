@@ -73,6 +73,6 @@ TEST_F(TextStyleCommands, EachTextTurnsOnItsOwnAndTheCheckFollowsTheLast)
     EXPECT_EQ(0, Updated(TextUnderline).Check());
 
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(3u, document.undoLevels[0].size());
-    EXPECT_FALSE(document.undoLevels[2].empty());
+    EXPECT_EQ(3u, document.undoLevels[0]->size());
+    EXPECT_TRUE(document.undoLevels[2].has_value());
 }
