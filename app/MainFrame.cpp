@@ -272,9 +272,12 @@ void CMainFrame::ShowActiveSelection()
     const CChildFrame* child = ActiveChildFrame();
     if (!child || !child->CardView())
         return;
-    const CPlaketsDoc* document = child->CardView()->GetDocument();
-    child->CardView()->ShowElementProperties(
-        document->selection.size() == 1 ? document->FirstSelected() : nullptr, false);
+    CPlaketsView* view = child->CardView();
+    const CPlaketsDoc* document = view->GetDocument();
+    view->ShowElementProperties(document->selection.size() == 1 ? document->FirstSelected() : nullptr, false);
+    // The status texts are the active card's too.
+    view->UpdateStatusPanes(view->zoom);
+    view->ShowSelectionStatus();
 }
 
 void CMainFrame::ShowMenu(int menuId)

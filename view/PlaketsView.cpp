@@ -390,6 +390,12 @@ void CPlaketsView::ShowMouseStatus(const Point& logical) const
                   QString::fromStdString("Mouse: " + FormatDouble((logical.x - CardOrigin.x) / divisor, 2) +
                                          ", " + FormatDouble((logical.y - CardOrigin.y) / divisor, 2) +
                                          DisplayUnit::Word()));
+    ShowSelectionStatus();
+}
+
+void CPlaketsView::ShowSelectionStatus() const
+{
+    const double divisor = DisplayUnit::Divisor();
     // During a resize, the size the element is being given.
     const std::optional<Rect> resizing = document->tracker.ResizingRect();
     if (resizing || document->selection.size() == 1) {
@@ -624,7 +630,7 @@ void CPlaketsView::SetCurrentSide(int side)
     document->ClearSelection();
     document->currentSide = side;
     viewport()->update();
-    SyncElementProperties();
+    SyncActiveState();
 }
 
 void CPlaketsView::DoTaskAction(int action)
@@ -729,7 +735,7 @@ void CPlaketsView::OnUpdate(CDocumentObserver*, const CObject*)
     // Whatever the hint, the view finds what changed by comparing the card with what it shows.
     editing->OnElementsChanged();
     painting->Sync();
-    SyncElementProperties();
+    SyncActiveState();
 }
 
 void CPlaketsView::OnEndLabelEdit(const std::string& text)
@@ -743,10 +749,11 @@ void CPlaketsView::ShowElementProperties(const CElement* element, bool openPane)
     setFocus();
 }
 
-void CPlaketsView::SyncElementProperties()
+void CPlaketsView::SyncActiveState()
 {
     if (ActiveCardView::Get() != this)
         return;
+    ShowSelectionStatus();
     const CElement* element = SingleSelected();
     const PropertiesShown now = PropertiesShown::Of(element, document->currentSide);
     if (now == propertiesShown)

@@ -131,6 +131,8 @@ public:
     void SetStatusText(int pane, const QString& text) const;
     // Panes 2 and 4 for the mouse at a point in card units.
     void ShowMouseStatus(const Point& logical) const;
+    // Pane 4 alone: the size of the element being resized or of the single selected one.
+    void ShowSelectionStatus() const;
 
     // The side the view edits (1 front, 2 back; a one-sided card shows its front).
     void SetCurrentSide(int side);
@@ -139,10 +141,11 @@ public:
     // The properties pane shows the element's pages (the blank page for null) and loads its values;
     // openPane shows the pane when it is hidden. The keyboard focus stays with the view.
     void ShowElementProperties(const CElement* element, bool openPane);
-    // While this is the active card view: the pane shows the single selected element as it is now
-    // (or the blank page), loaded again only when the selection, the side or the element's
-    // geometry differ from what it was last given. The focus stays where it is.
-    void SyncElementProperties();
+    // While this is the active card view: the selection's size in the status bar, and the pane
+    // showing the single selected element as it is now (or the blank page), loaded again only
+    // when the selection, the side or the element's geometry differ from what it was last given.
+    // The focus stays where it is.
+    void SyncActiveState();
     // The export options dialog for the file and type given, then the export it asks for.
     void ExportWithOptions(const QString& path, const QString& type);
 

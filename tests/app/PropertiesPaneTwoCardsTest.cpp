@@ -17,6 +17,7 @@
 #include "tests/app/NoCommands.h"
 #include "tests/support/CardElements.h"
 #include "view/PlaketsView.h"
+#include "view/StatusBar.h"
 
 #include <QApplication>
 #include <QImage>
@@ -193,7 +194,10 @@ class PropertiesPaneFollowsTheCard : public ::testing::Test, protected CardsInFr
 protected:
     void SetUp() override
     {
-        OpenCard(std::make_unique<CPlaketsDoc>());
+        auto other = std::make_unique<CPlaketsDoc>();
+        other->cardWidth = 200;
+        other->cardWidthFine = 200000;
+        otherCard = OpenCard(std::move(other));
         auto document = std::make_unique<CPlaketsDoc>();
         document->sideCount = 2;
         front = AddToCard(*document, std::make_unique<CRectangle>(Point(100, 80), Point(200, 160)), 1);
@@ -204,6 +208,9 @@ protected:
 
     CTabView& TaskPane() const { return *static_cast<CTabView*>(card->Splitter()->GetPane(1, 0)); }
 
+    QString Pane(int index) const { return frame.StatusPanes()->PaneText(index); }
+
+    CChildFrame* otherCard = nullptr;
     CChildFrame* card = nullptr;
     CPlaketsView* view = nullptr;
     CElement* front = nullptr;
@@ -247,6 +254,19 @@ TEST_F(PropertiesPaneFollowsTheCard, SizeAndPosShowsWhereArrowKeysAndADragMoveTh
     EXPECT_EQ(front->GetRect().left, 130);
     EXPECT_EQ(Sheet().SizePosPage().values.left, 130);
     EXPECT_EQ(Sheet().SizePosPage().values.top, 111);
+}
+
+TEST_F(PropertiesPaneFollowsTheCard, TheStatusBarShowsTheActiveCardsSizeAndSelection)
+{
+    ClickElement(card, *front);
+    EXPECT_EQ(Pane(CPlaketsView::selectionPane), QStringLiteral("Selected Object: 1.00 x 0.80 inch"));
+    QTest::mouseClick(&TaskPane(), Qt::LeftButton, {}, CTabView::backTab.center());
+    EXPECT_EQ(Pane(CPlaketsView::selectionPane), QStringLiteral(" "));
+
+    frame.MdiArea()->setActiveSubWindow(otherCard);
+    EXPECT_EQ(Pane(CPlaketsView::cardSizePane), QStringLiteral("Card Size: 2.000 x 2.000 inch"));
+    frame.MdiArea()->setActiveSubWindow(card);
+    EXPECT_EQ(Pane(CPlaketsView::cardSizePane), QStringLiteral("Card Size: 3.500 x 2.000 inch"));
 }
 
 TEST_F(PropertiesPaneFollowsTheCard, ThePaneTurningBlankWhileItHoldsTheFocusLeavesTheCardActive)
