@@ -6,6 +6,7 @@
 #include "framework/MessageBox.h"
 #include "framework/SaveLoadErrorMessage.h"
 #include "framework/UserException.h"
+#include "framework/WholeFileCommit.h"
 #include "framework/Windows1252.h"
 
 #include <QFile>
@@ -112,7 +113,7 @@ void CDocument::StoreToFile(const QString& path)
         throw CFileException::FromDevice(file);
     CArchive archive(file, CArchive::Mode::store);
     Serialize(archive);
-    if (!file.commit())
+    if (!CommitWholeFile(file))
         throw CFileException::FromDevice(file);
 }
 

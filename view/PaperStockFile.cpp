@@ -1,6 +1,7 @@
 #include "view/PaperStockFile.h"
 
 #include "framework/AppFolders.h"
+#include "framework/WholeFileCommit.h"
 #include "view/PaperStockLayout.h"
 
 #include <QFile>
@@ -75,13 +76,7 @@ bool PaperStockFile::Write(const QString& path) const
             file.write(recordSeparator);
         file.write(records[index].data(), static_cast<qint64>(records[index].size()));
     }
-    // Qt's commit does not check that the buffered bytes reached the disk: on a full disk it would
-    // put a cut file in the place of the whole one.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return CommitWholeFile(file);
 }
 
 int PaperStockFile::ListedCount() const

@@ -1,8 +1,8 @@
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
+#include "app/PropFrame.h"
 #include "app/RulerSplitterWnd.h"
 #include "app/TabView.h"
-#include "app/PropFrame.h"
 #include "dialogs/ModelessPropSheet.h"
 #include "dialogs/PropBlank.h"
 #include "dialogs/PropShape.h"
@@ -31,8 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,8 +84,8 @@ protected:
     {
         CPlaketsView* view = card->CardView();
         const Rect rect = element.GetRect();
-        const DevicePoint at = view->LogicalToDevicePoint(
-            Point((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+        const DevicePoint at =
+            view->LogicalToDevicePoint(Point((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at.ToQPoint());
         QCoreApplication::processEvents();
     }

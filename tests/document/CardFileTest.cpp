@@ -1,5 +1,6 @@
 #include "CardFileFixture.h"
 #include "elements/Rectangle.h"
+#include "tests/support/FileSizeLimit.h"
 
 using namespace CardBytes;
 
@@ -388,4 +389,23 @@ TEST_F(CardFileTest, PointsOfAnElementAtTheEndOfTheRangeSurviveTheShift)
     const auto& line = dynamic_cast<const CFreehandLine&>(*read->elements[0]);
     EXPECT_EQ((std::vector<FloatPoint>{{53.25f, 54.5f}}), line.Points());
     EXPECT_EQ(file.toHex(' '), Saved(*read).toHex(' '));
+}
+
+TEST_F(CardFileTest, ASaveCutShortAsOnAFullDiskKeepsTheCardFileAsItWas)
+{
+    CPlaketsDoc small;
+    small.elements.push_back(std::make_unique<CRectangle>(Point(60, 70), Point(160, 120)));
+    const QByteArray before = Saved(small);
+
+    CPlaketsDoc large;
+    AddOneOfEachKind(large);
+    large.SetModifiedFlag(true);
+    {
+        // Room for the small card but not for the large one.
+        const FileSizeLimit limit(rlim_t(before.size()) + 64);
+        EXPECT_FALSE(large.OnSaveDocument(PathOf(QStringLiteral("saved.qlf"))));
+    }
+    EXPECT_EQ(ReadFile(PathOf(QStringLiteral("saved.qlf"))), before);
+    EXPECT_TRUE(large.IsModified());
+    EXPECT_EQ(messages.Texts().size(), 1u);
 }
