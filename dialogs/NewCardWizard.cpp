@@ -1,12 +1,12 @@
 #include "dialogs/NewCardWizard.h"
 
 #include "dialogs/DialogUnits.h"
-#include "dialogs/LeadingNumber.h"
 #include "dialogs/SettingsWrite.h"
 #include "document/FileExtension.h"
 #include "document/PlaketsDoc.h"
 #include "framework/AppFolders.h"
 #include "framework/CaughtException.h"
+#include "framework/LeadingNumber.h"
 #include "framework/MessageBox.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
@@ -375,8 +375,8 @@ void CNewCardWizard::OnBnClickedOk()
     const bool standard = StandardSizeChosen();
     if (standard)
         OnCbnSelchangeSize();
-    double width = LeadingNumber(widthField->text());
-    double height = LeadingNumber(heightField->text());
+    double width = LeadingDouble(widthField->text().toStdString());
+    double height = LeadingDouble(heightField->text().toStdString());
     const bool centimetres = unitList->currentText() == cmEntry;
     if (centimetres) {
         width /= 2.54;
