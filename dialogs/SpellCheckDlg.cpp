@@ -40,8 +40,8 @@ CSpellCheckDlg::CSpellCheckDlg(QWidget* parent)
     textEdit->setObjectName(QStringLiteral("1144"));
     wordLabel->setObjectName(QStringLiteral("1216"));
     suggestionList->setObjectName(QStringLiteral("1215"));
-    // Shown for reference, a line as long as it is, scrolled sideways.
-    textEdit->setReadOnly(true);
+    // Shown for reference (nothing typed there is read back), each line as long as it is, scrolled
+    // sideways.
     textEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     textEdit->setMinimumHeight(54);
     textEdit->setMaximumHeight(54);

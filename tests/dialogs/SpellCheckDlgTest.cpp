@@ -125,7 +125,6 @@ TEST_F(SpellCheckDialog, TheTextKeepsItsLinesAndScrollsSideways)
         lines += block.layout()->lineCount();
     EXPECT_EQ(lines, 2);
     EXPECT_GT(text->horizontalScrollBar()->maximum(), 0);
-    EXPECT_TRUE(text->isReadOnly());
 }
 
 TEST_F(SpellCheckDialog, IgnoreCancelAndEscape)
