@@ -10,11 +10,14 @@
 #include "framework/AppFolders.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
 #include "framework/Settings.h"
+#include "framework/Windows1252.h"
 #include "view/TemporaryFiles.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -173,7 +176,11 @@ void CPlaketsApp::OnEditMyProfile()
 
 void CPlaketsApp::OnHelpContents()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFilePath()));
+    const QString guide = HelpFilePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
+        ShowMessageBox("No web browser could be started to show the user guide. The guide is the file\n" +
+                           Windows1252::FromQString(QDir::toNativeSeparators(guide)),
+                       IMessageBox::Buttons::ok, IMessageBox::Icon::information);
 }
 
 void CPlaketsApp::OnCompanyWebSite()

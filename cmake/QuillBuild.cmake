@@ -3,6 +3,7 @@
 if(QUILL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    find_package(JPEG)
 endif()
 
 if(QUILL_FUZZ)
@@ -52,6 +53,12 @@ function(quill_test name)
         target_link_libraries(${name} PRIVATE quill_test_support ${T_DEPS} GTest::gtest GTest::gmock)
     else()
         target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
+    endif()
+    # GCC's leak checker guesses the extent of a library's thread-local block that is allocated
+    # when first used, and a guess gone wrong crashes it at exit; Qt's JPEG reader loads such a
+    # library. Linked from the start, its block is allocated with the program's.
+    if(QUILL_SANITIZE AND JPEG_FOUND)
+        target_link_libraries(${name} PRIVATE "-Wl,--push-state,--no-as-needed" JPEG::JPEG "-Wl,--pop-state")
     endif()
     quill_warnings(${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

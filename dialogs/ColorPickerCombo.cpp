@@ -5,23 +5,11 @@
 #include "framework/ModalDialog.h"
 
 #include <QPainter>
-#include <QPixmap>
 
 namespace {
 
 const QString moreText = QStringLiteral("More...");
-constexpr int swatchWidth = 24;
-constexpr int swatchHeight = 12;
-
-QIcon SwatchIcon(COLORREF color)
-{
-    QPixmap pixmap(swatchWidth, swatchHeight);
-    pixmap.fill(ColorRefToQColor(color));
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawRect(QRectF(1, 1, swatchWidth - 2, swatchHeight - 2));
-    return QIcon(pixmap);
-}
+constexpr int namePoints = 8;
 
 } // namespace
 
@@ -31,9 +19,8 @@ IColorChooser& IColorChooser::Create(QWidget& parent)
 }
 
 CColorPickerCombo::CColorPickerCombo(QWidget* parent)
-    : QComboBox(parent)
+    : COwnerDrawnCombo(itemHeight, parent)
 {
-    setIconSize(QSize(swatchWidth, swatchHeight));
     for (const NamedColor& named : NamedColors)
         AddColor(QString::fromLatin1(named.name), named.color);
     AddColor(moreText, initialCustomColor);
@@ -50,7 +37,36 @@ void CColorPickerCombo::AddColor(const QString& name, ARGB color)
 void CColorPickerCombo::SetItemColor(int index, COLORREF color)
 {
     setItemData(index, QVariant::fromValue(color));
-    setItemIcon(index, SwatchIcon(color));
+    update();
+}
+
+void CColorPickerCombo::DrawItem(QPainter& painter, const QRect& rect, int item, bool selected) const
+{
+    painter.save();
+    const int x = rect.x();
+    const int y = rect.y();
+    const int width = rect.width();
+    const int height = rect.height();
+    painter.setPen(QPen(palette().color(selected ? QPalette::Highlight : QPalette::Base), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(x + 1, y + 1, width - 2, height - 2));
+    if (item >= 0 && item < count()) {
+        const QColor swatch = isEnabled() ? ColorRefToQColor(itemData(item).value<COLORREF>())
+                                          : palette().color(QPalette::Disabled, QPalette::WindowText);
+        const int swatchWidth = width / 3;
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(namePoints);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(x + swatchWidth + 5, y + 2, width, height), Qt::AlignLeft | Qt::AlignTop,
+                         itemText(item));
+        // The pen straddles the swatch's edge; the fill then covers its inner half.
+        const QRect swatchArea(x + 2, y + 2, swatchWidth, height - 4);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(swatchArea);
+        painter.fillRect(swatchArea, swatch);
+    }
+    painter.restore();
 }
 
 ARGB CColorPickerCombo::GetSelectedColor() const

@@ -2,7 +2,7 @@
 
 #include "dialogs/ColorButton.h"
 #include "dialogs/PageComboBox.h"
-#include "dialogs/PageUnits.h"
+#include "framework/LeadingNumber.h"
 #include "framework/Windows1252.h"
 
 #include <QCheckBox>
@@ -200,7 +200,7 @@ void CFontPage::OnFontChanged()
     font.SetFaceName(values.faceName);
 
     // The box keeps showing what was typed; the font takes the corrected size.
-    long long points = PageUnits::LeadingInteger(Shown(values.size));
+    int points = LeadingInt(values.size);
     if (points > largestSize)
         points = largestSize;
     else if (points < smallestSize)

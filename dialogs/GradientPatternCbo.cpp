@@ -5,9 +5,6 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
-#include <QStyledItemDelegate>
 
 #include <cmath>
 
@@ -15,36 +12,11 @@ namespace {
 
 constexpr int popupWidth = 200;
 
-// Draws the drop-down list's items as the chooser draws its current one.
-class PatternItemDelegate : public QStyledItemDelegate
-{
-public:
-    explicit PatternItemDelegate(CGradientPatternCbo* chooser)
-        : QStyledItemDelegate(chooser)
-        , chooser(chooser)
-    {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->fillRect(option.rect, option.palette.color(QPalette::Base));
-        chooser->DrawItem(*painter, option.rect, index.row(), option.state & QStyle::State_Selected);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), CGradientPatternCbo::itemHeight};
-    }
-
-private:
-    CGradientPatternCbo* chooser;
-};
-
 } // namespace
 
 CGradientPatternCbo::CGradientPatternCbo(QWidget* parent)
-    : QComboBox(parent)
+    : COwnerDrawnCombo(itemHeight, parent)
 {
-    setItemDelegate(new PatternItemDelegate(this));
     // Wide enough for the previews to show their pattern, however narrow the pane.
     view()->setMinimumWidth(popupWidth);
     for (const FillPatternLabel& entry : FillPatternLabels())
@@ -108,17 +80,4 @@ void CGradientPatternCbo::DrawItem(QPainter& painter, const QRect& rect, int ite
         painter.drawRect(previewArea);
     }
     painter.restore();
-}
-
-void CGradientPatternCbo::paintEvent(QPaintEvent*)
-{
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText.clear();
-    option.currentIcon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    DrawItem(painter, field, currentIndex(), hasFocus());
 }

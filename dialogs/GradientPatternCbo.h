@@ -1,17 +1,14 @@
 #pragma once
 
+#include "dialogs/OwnerDrawnCombo.h"
 #include "framework/Colors.h"
 
-#include <QComboBox>
-
 #include <cstdint>
-
-class QPainter;
 
 // The fill-pattern chooser: the 43 patterns in pattern order, each drawn as its label and a
 // preview filled with the pattern in the chooser's two colours ("None" for pattern 0). The item
 // index is the pattern.
-class CGradientPatternCbo : public QComboBox
+class CGradientPatternCbo : public COwnerDrawnCombo
 {
     Q_OBJECT
 
@@ -29,11 +26,8 @@ public:
     // the item of that pattern is selected, or none when it is no pattern.
     void ExchangePattern(bool saving, std::int32_t& pattern);
 
-    // Draws one item (or, with item -1, only its frame) into rect.
-    void DrawItem(QPainter& painter, const QRect& rect, int item, bool selected) const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // An item as its label and the preview; with item -1 only its frame.
+    void DrawItem(QPainter& painter, const QRect& rect, int item, bool selected) const override;
 
 private:
     void AddPattern(const QString& label, std::int32_t pattern);

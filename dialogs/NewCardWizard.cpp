@@ -1,12 +1,12 @@
 #include "dialogs/NewCardWizard.h"
 
 #include "dialogs/DialogUnits.h"
-#include "dialogs/LeadingNumber.h"
 #include "dialogs/SettingsWrite.h"
 #include "document/FileExtension.h"
 #include "document/PlaketsDoc.h"
 #include "framework/AppFolders.h"
 #include "framework/CaughtException.h"
+#include "framework/LeadingNumber.h"
 #include "framework/MessageBox.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
@@ -175,6 +175,13 @@ CNewCardWizard::CNewCardWizard(QWidget* parent)
         if (on)
             OnBnClickedOther();
     });
+    // A blank card shows at the size chosen, whichever control chooses it.
+    connect(blankBox, &QCheckBox::toggled, this, &CNewCardWizard::ShowPreviewSize);
+    connect(sizeModes, &QButtonGroup::idToggled, this, &CNewCardWizard::ShowPreviewSize);
+    connect(sizeList, &QComboBox::currentIndexChanged, this, &CNewCardWizard::ShowPreviewSize);
+    connect(unitList, &QComboBox::currentIndexChanged, this, &CNewCardWizard::ShowPreviewSize);
+    connect(widthField, &QLineEdit::textChanged, this, &CNewCardWizard::ShowPreviewSize);
+    connect(heightField, &QLineEdit::textChanged, this, &CNewCardWizard::ShowPreviewSize);
     connect(ok, &QPushButton::clicked, this, &CNewCardWizard::OnBnClickedOk);
     connect(cancel, &QPushButton::clicked, this, &CNewCardWizard::reject);
 }
@@ -308,12 +315,22 @@ void CNewCardWizard::RenderPreview(const QString& templatePath, const QString& b
                              : FitPreview(int(previewScale * width), int(previewScale * height));
     previewWidth = fitted.width();
     previewHeight = fitted.height();
-    sizeLabel->setText(QStringLiteral("Size: ") + SizeText(width / 100.0, 1) + QStringLiteral(" X ") +
-                       SizeText(height / 100.0, 1) + QStringLiteral(" Inch"));
     templateWidth = width;
     templateHeight = height;
-    update();
     MatchSizeList();
+    ShowPreviewSize();
+}
+
+void CNewCardWizard::ShowPreviewSize()
+{
+    double width = templateWidth / 100.0;
+    double height = templateHeight / 100.0;
+    if (blankBox->isChecked() && !ChosenSize(width, height))
+        sizeLabel->clear();
+    else
+        sizeLabel->setText(QStringLiteral("Size: ") + SizeText(width, 1) + QStringLiteral(" X ") +
+                           SizeText(height, 1) + QStringLiteral(" Inch"));
+    update();
 }
 
 void CNewCardWizard::MatchSizeList()
@@ -370,27 +387,35 @@ bool CNewCardWizard::StandardSizeChosen() const
            sizeList->currentIndex() < int(cardSizes.size());
 }
 
+bool CNewCardWizard::ChosenSize(double& width, double& height) const
+{
+    const bool standard = StandardSizeChosen();
+    const CardSizeEntry* row = standard ? &cardSizes[std::size_t(sizeList->currentIndex())] : nullptr;
+    width = LeadingDouble((row ? row->width : widthField->text()).toStdString());
+    height = LeadingDouble((row ? row->height : heightField->text()).toStdString());
+    if (!row && unitList->currentText() == cmEntry) {
+        width /= 2.54;
+        height /= 2.54;
+    }
+    // Written so that a value that is no number at all is refused too.
+    return width >= 1 && width <= 5 && height >= 1 && height <= 5;
+}
+
 void CNewCardWizard::OnBnClickedOk()
 {
     const bool standard = StandardSizeChosen();
     if (standard)
         OnCbnSelchangeSize();
-    double width = LeadingNumber(widthField->text());
-    double height = LeadingNumber(heightField->text());
-    const bool centimetres = unitList->currentText() == cmEntry;
-    if (centimetres) {
-        width /= 2.54;
-        height /= 2.54;
-    }
-    // Written so that a value that is no number at all is refused too.
-    if (!(width >= 1 && width <= 5 && height >= 1 && height <= 5)) {
+    double width = 0;
+    double height = 0;
+    if (!ChosenSize(width, height)) {
         ShowMessageBox("Please enter a width and height between 1 inch (2.54 cm) and 5 inch (12.7 cm).");
         return;
     }
     cardWidth = float(width);
     cardHeight = float(height);
-    const bool metric =
-        standard ? cardSizes[sizeList->currentIndex()].unit == QLatin1String("mm") : centimetres;
+    const bool metric = standard ? cardSizes[sizeList->currentIndex()].unit == QLatin1String("mm")
+                                 : unitList->currentText() == cmEntry;
     UnitType = metric ? 1 : 0;
     Settings settings;
     settings.WriteInt(Settings::options, QStringLiteral("UnitType"), UnitType);
@@ -410,14 +435,29 @@ bool CNewCardWizard::eventFilter(QObject* watched, QEvent* event)
 // caption (where this style draws the caption above the frame) and centred across it.
 void CNewCardWizard::PaintPreview()
 {
-    if (previewBitmap.isNull() || previewWidth <= 0 || previewHeight <= 0)
+    const bool blank = blankBox->isChecked();
+    QSize shown(previewWidth, previewHeight);
+    if (blank) {
+        double width = 0;
+        double height = 0;
+        shown = ChosenSize(width, height)
+                    ? FitPreview(int(previewScale * width * 100), int(previewScale * height * 100))
+                    : QSize();
+    } else if (previewBitmap.isNull()) {
+        return;
+    }
+    if (shown.isEmpty())
         return;
     QPainter painter(previewBox);
     const QRect inside = previewBox->contentsRect();
-    const QRect place(inside.left() + (inside.width() - previewWidth) / 2, inside.top() + previewTop,
-                      previewWidth, previewHeight);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(place, previewBitmap);
+    const QRect place(inside.left() + (inside.width() - shown.width()) / 2, inside.top() + previewTop,
+                      shown.width(), shown.height());
+    if (blank) {
+        painter.fillRect(place, Qt::white);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(place, previewBitmap);
+    }
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(place.adjusted(0, 0, -1, -1));

@@ -22,8 +22,9 @@ class QRadioButton;
 // The dialog every new card starts from ("Business Card Templates"): a template from the
 // Templates folder beside the program or none, a background picture from the Backgrounds folder
 // or none, one of 26 standard sizes or a size of its own between 1 and 5 inches, a blank card or
-// not, one side or two; the preview shows the template on the background. After OK the members of
-// NewCardChoice hold the choice, and the program's display unit follows the chosen size.
+// not, one side or two; the preview shows the template on the background or, for a blank card, an
+// empty card of the size chosen. After OK the members of NewCardChoice hold the choice, and the
+// program's display unit follows the chosen size.
 class CNewCardWizard : public CDialog, public NewCardChoice
 {
     Q_OBJECT
@@ -73,6 +74,11 @@ private:
     void FillBackgroundList();
     void MatchSizeList();
     bool StandardSizeChosen() const;
+    // The card size the controls choose, in inches: the size row's, or the fields' in their unit.
+    // False when either lies outside 1 to 5 inches.
+    bool ChosenSize(double& width, double& height) const;
+    // The size label and the preview follow the template, or the blank card while it is chosen.
+    void ShowPreviewSize();
     void PaintPreview();
 
     QListWidget* templateList;

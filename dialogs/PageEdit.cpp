@@ -1,6 +1,7 @@
 #include "dialogs/PageEdit.h"
 
 #include "dialogs/PageUnits.h"
+#include "framework/LeadingNumber.h"
 
 CPageEdit::CPageEdit(QWidget* parent)
     : QLineEdit(parent)
@@ -33,7 +34,7 @@ std::int32_t CPageEdit::TakePosition()
 
 std::int32_t CPageEdit::TakeSize(const QString& resetText, double resetValue)
 {
-    double number = PageUnits::LeadingNumber(text());
+    double number = LeadingDouble(text().toStdString());
     if (!PageUnits::IsSizeInRange(number)) {
         ShowText(resetText);
         number = resetValue;
@@ -46,7 +47,7 @@ std::int32_t CPageEdit::TakeSize(const QString& resetText, double resetValue)
 int CPageEdit::TakeRotation()
 {
     const QString filtered = PageUnits::FilterIntegerText(text());
-    const long long typed = PageUnits::LeadingInteger(filtered);
+    const long long typed = LeadingInt(filtered.toStdString());
     const int rotation = PageUnits::ReduceRotation(typed);
     ShowText(rotation == typed ? filtered : QString::number(rotation));
     return rotation;

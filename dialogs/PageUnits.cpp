@@ -1,9 +1,9 @@
 #include "dialogs/PageUnits.h"
 
 #include "elements/CardOrigin.h"
+#include "framework/LeadingNumber.h"
 #include "view/UnitType.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -95,27 +95,11 @@ QString PageUnits::FilterIntegerText(const QString& text)
 double PageUnits::TakePosition(QString& text)
 {
     text = FilterDecimalText(text);
-    const double shown = LeadingNumber(text);
+    const double shown = LeadingDouble(text.toStdString());
     if (IsPositionInRange(shown))
         return shown;
     text = QStringLiteral("0");
     return 0.0;
-}
-
-double PageUnits::LeadingNumber(const QString& text)
-{
-    const QByteArray bytes = text.trimmed().toLatin1();
-    double number = 0.0;
-    const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), number);
-    return result.ec == std::errc() && std::isfinite(number) ? number : 0.0;
-}
-
-long long PageUnits::LeadingInteger(const QString& text)
-{
-    const QByteArray bytes = text.trimmed().toLatin1();
-    long long number = 0;
-    const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), number);
-    return result.ec == std::errc() ? number : 0;
 }
 
 int PageUnits::ReduceRotation(long long degrees)

@@ -41,11 +41,6 @@ QString FilterIntegerText(const QString& text);
 // the number the text now holds.
 double TakePosition(QString& text);
 
-// The number at the start of the text, 0 when there is none.
-double LeadingNumber(const QString& text);
-// The whole number at the start of the text, 0 when there is none or it does not fit.
-long long LeadingInteger(const QString& text);
-
 // A typed rotation: kept from -360 to 360, otherwise the remainder of a division by 360 with the
 // sign of the value.
 int ReduceRotation(long long degrees);

@@ -6,6 +6,7 @@
 #include "dialogs/PageUnits.h"
 #include "dialogs/StepSpinBox.h"
 #include "dialogs/TransparencySlider.h"
+#include "framework/LeadingNumber.h"
 #include "framework/MessageBox.h"
 #include "view/UnitType.h"
 
@@ -182,7 +183,7 @@ bool CPropLine::CheckLineRect() const
 {
     double shown[4];
     for (int edge = 0; edge < 4; ++edge)
-        shown[edge] = PageUnits::LeadingNumber(edges[edge]->text());
+        shown[edge] = LeadingDouble(edges[edge]->text().toStdString());
     if (shown[rightEdge] == shown[leftEdge] && shown[bottomEdge] == shown[topEdge]) {
         ShowMessageBox(invalidLineMessage, IMessageBox::Buttons::ok, IMessageBox::Icon::warning);
         return false;

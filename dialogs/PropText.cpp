@@ -5,10 +5,10 @@
 #include "dialogs/PageSlider.h"
 #include "dialogs/PageUnits.h"
 #include "dialogs/SymbolEntry.h"
+#include "dialogs/TextBox.h"
 #include "dialogs/TransparencySlider.h"
 #include "framework/CaughtException.h"
 #include "framework/ModalDialog.h"
-#include "framework/Windows1252.h"
 #include "view/UnitType.h"
 
 #include <QButtonGroup>
@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -46,9 +45,8 @@ CPropText::CPropText(CModelessPropSheet* sheet)
 {
     setObjectName(QStringLiteral("TextPage"));
     auto* textLabel = new QLabel(QStringLiteral("Enter Text:"), this);
-    textEdit = new QPlainTextEdit(this);
+    textEdit = new CTextBox(this);
     textEdit->setObjectName(QStringLiteral("text"));
-    textEdit->setTabChangesFocus(true);
     textEdit->setFixedHeight(textEdit->fontMetrics().lineSpacing() * textLines + 2 * textEdit->frameWidth() +
                              8);
     textLabel->setBuddy(textEdit);
@@ -112,7 +110,7 @@ CPropText::CPropText(CModelessPropSheet* sheet)
     layout->addWidget(applyButton, 0, Qt::AlignRight);
     layout->addStretch(1);
 
-    OnUser(textEdit, &QPlainTextEdit::textChanged, [this] { ApplyPage(); });
+    OnUser(textEdit, &CTextBox::textChanged, [this] { ApplyPage(); });
     // Toggled rather than clicked: a screen reader's press toggles a radio button or a check box.
     for (QButtonGroup* group : {vAlignGroup.buttons, hAlignGroup.buttons})
         OnUser(group, &QButtonGroup::idToggled, [this](int, bool checked) {
@@ -192,15 +190,6 @@ void CPropText::ShowAlignCaptions(bool swapped)
     }
 }
 
-void CPropText::ShowText(const std::string& text)
-{
-    QString shown = Windows1252::ToQString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // Left as it is, the edit keeps its caret.
-    if (textEdit->toPlainText() != shown)
-        textEdit->setPlainText(shown);
-}
-
 void CPropText::LoadControls()
 {
     geometryGroup->setTitle(UnitType == 0 ? QStringLiteral("Pos. && Size (Inch)")
@@ -209,7 +198,9 @@ void CPropText::LoadControls()
     topEdit->ShowText(PageUnits::PositionText(values.top));
     widthEdit->ShowText(PageUnits::SizeText(values.width));
     heightEdit->ShowText(PageUnits::SizeText(values.height));
-    ShowText(values.text);
+    // Left as it is, the edit keeps its caret.
+    if (textEdit->Text() != values.text)
+        textEdit->ShowText(values.text);
     ShowChoice(*vAlignGroup.buttons, values.vAlign);
     ShowChoice(*hAlignGroup.buttons, values.hAlign);
     verticalBox->setChecked(values.verticalText != 0);
@@ -223,9 +214,7 @@ void CPropText::LoadControls()
 
 void CPropText::SaveControls()
 {
-    QString typed = textEdit->toPlainText();
-    typed.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    values.text = Windows1252::FromQString(typed);
+    values.text = textEdit->Text();
     if (vAlignGroup.buttons->checkedId() >= 0)
         values.vAlign = vAlignGroup.buttons->checkedId();
     if (hAlignGroup.buttons->checkedId() >= 0)
@@ -252,7 +241,7 @@ void CPropText::AddSymbols()
         {
             // The text comes in once: the apply below, not the edit's change, takes it.
             const Mute mute(*this);
-            ShowText(entry.text);
+            textEdit->ShowText(entry.text);
         }
         ApplyPage();
     } catch (...) {

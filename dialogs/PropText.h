@@ -10,10 +10,10 @@
 
 class CPageEdit;
 class CPageRotation;
+class CTextBox;
 class CTransparencySlider;
 class QButtonGroup;
 class QGroupBox;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -66,10 +66,9 @@ private:
     // The captions for vertical text (swapped) or the template's.
     void ShowAlignCaptions(bool swapped);
     void UpdateLockState();
-    void ShowText(const std::string& text);
     void AddSymbols();
 
-    QPlainTextEdit* textEdit;
+    CTextBox* textEdit;
     QPushButton* symbolsButton;
     AlignGroup vAlignGroup; // holds the vertical alignment, whatever it reads
     AlignGroup hAlignGroup;

@@ -1,7 +1,7 @@
 #include "dialogs/PubSizeDlg.h"
 
 #include "dialogs/DialogUnits.h"
-#include "dialogs/LeadingNumber.h"
+#include "framework/LeadingNumber.h"
 #include "framework/MessageBox.h"
 #include "framework/TextHelpers.h"
 
@@ -114,8 +114,8 @@ std::optional<std::int32_t> CPubSizeDlg::Hundredths(double value, bool centimetr
 
 void CPubSizeDlg::OnBnClickedOk()
 {
-    const double width = LeadingNumber(widthField->text());
-    const double height = LeadingNumber(heightField->text());
+    const double width = LeadingDouble(widthField->text().toStdString());
+    const double height = LeadingDouble(heightField->text().toStdString());
     if (interchange->isChecked()) {
         newWidth = oldHeight;
         newHeight = oldWidth;

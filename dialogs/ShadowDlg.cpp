@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr COLORREF defaultShadowColor = 0x000000;
@@ -41,8 +42,8 @@ CShadowDlg::CShadowDlg(const ShadowSettings& settings, QWidget* parent)
     openedPosition = transparency->Position();
     horizontalDepth->setObjectName(QStringLiteral("horizontalDepth"));
     verticalDepth->setObjectName(QStringLiteral("verticalDepth"));
-    horizontalDepth->setValue(params.shadowDx);
-    verticalDepth->setValue(params.shadowDy);
+    ShowDepth(horizontalDepth, params.shadowDx);
+    ShowDepth(verticalDepth, params.shadowDy);
     applyToAllBox->setObjectName(QStringLiteral("applyToAll"));
     preview->Show(params);
 
@@ -93,10 +94,18 @@ void CShadowDlg::OnColorPicked(COLORREF color)
     preview->Show(params);
 }
 
+void CShadowDlg::ShowDepth(CStepSpinBox* shown, std::int32_t depth)
+{
+    shown->setRange(std::min(-largestDepth, depth), std::max(largestDepth, depth));
+    shown->setValue(depth);
+}
+
 void CShadowDlg::StepDepth(std::int32_t& depth, CStepSpinBox* shown, int delta)
 {
-    depth = std::clamp(depth + delta, -largestDepth, largestDepth);
-    shown->setValue(depth);
+    const std::int64_t stepped = std::int64_t(depth) + delta;
+    if (std::abs(stepped) <= largestDepth || std::abs(stepped) < std::abs(std::int64_t(depth)))
+        depth = std::int32_t(stepped);
+    ShowDepth(shown, depth);
     preview->Show(params);
 }
 

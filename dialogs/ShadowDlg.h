@@ -30,6 +30,9 @@ public:
 
 private:
     void OnColorPicked(COLORREF color);
+    // A depth stored beyond plus or minus 30 shows as it is; from there the arrows only move it
+    // back towards that range, a step at a time.
+    static void ShowDepth(CStepSpinBox* shown, std::int32_t depth);
     void StepDepth(std::int32_t& depth, CStepSpinBox* shown, int delta);
 
     CColorButton* colorButton;

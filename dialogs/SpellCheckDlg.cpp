@@ -1,16 +1,17 @@
 #include "dialogs/SpellCheckDlg.h"
 
+#include "dialogs/TextBox.h"
 #include "framework/MessageBox.h"
 #include "framework/Windows1252.h"
 #include "view/Label.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -31,7 +32,7 @@ QPushButton* Button(const QString& text, int id, QWidget* parent)
 
 CSpellCheckDlg::CSpellCheckDlg(QWidget* parent)
     : QDialog(parent)
-    , textEdit(new QPlainTextEdit(this))
+    , textEdit(new CTextBox(this))
     , wordLabel(new CLabel(QString(), 1216, this))
     , suggestionList(new QListWidget(this))
 {
@@ -39,6 +40,9 @@ CSpellCheckDlg::CSpellCheckDlg(QWidget* parent)
     textEdit->setObjectName(QStringLiteral("1144"));
     wordLabel->setObjectName(QStringLiteral("1216"));
     suggestionList->setObjectName(QStringLiteral("1215"));
+    // Shown for reference (nothing typed there is read back), each line as long as it is, scrolled
+    // sideways.
+    textEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     textEdit->setMinimumHeight(54);
     textEdit->setMaximumHeight(54);
 
@@ -69,7 +73,6 @@ CSpellCheckDlg::CSpellCheckDlg(QWidget* parent)
     connect(useSelected, &QPushButton::clicked, this, &CSpellCheckDlg::OnBnClickedUseSelected);
     connect(addToDictionary, &QPushButton::clicked, this, &CSpellCheckDlg::OnBnClickedAddToDictionary);
     connect(cancel, &QPushButton::clicked, this, &CSpellCheckDlg::OnBnClickedCancelSpellCheck);
-    connect(suggestionList, &QListWidget::itemDoubleClicked, this, &CSpellCheckDlg::OnBnClickedUseSelected);
 }
 
 bool CSpellCheckDlg::RunModal(SpellCheckChoice& choice)
@@ -99,7 +102,7 @@ void CSpellCheckDlg::OnInitDialog()
         if (corner.x() > 0 && corner.y() > 0)
             move(corner);
     }
-    textEdit->setPlainText(Windows1252::ToQString(text));
+    textEdit->ShowText(text);
     wordLabel->SetText(Windows1252::ToQString(word));
     wordLabel->SetTextColor(0x0000FF).SetFontBold(true).SetFontSize(10);
 
@@ -140,9 +143,11 @@ void CSpellCheckDlg::OnBnClickedUseSelected()
 
 void CSpellCheckDlg::OnBnClickedAddToDictionary()
 {
-    if (!AppendToUserDictionary(word))
+    QString failure;
+    if (!AppendToUserDictionary(word, &failure))
         ShowMessageBox("The word could not be added to the user dictionary " +
-                           Windows1252::FromQString(userDictionaryPath) + ".",
+                           Windows1252::FromQString(QDir::toNativeSeparators(userDictionaryPath)) + ": " +
+                           Windows1252::FromQString(failure) + ".",
                        IMessageBox::Buttons::ok, IMessageBox::Icon::warning);
     OnBnClickedIgnore();
 }
@@ -159,14 +164,26 @@ void CSpellCheckDlg::reject()
     OnBnClickedCancelSpellCheck();
 }
 
-bool CSpellCheckDlg::AppendToUserDictionary(const std::string& newWord) const
+bool CSpellCheckDlg::AppendToUserDictionary(const std::string& newWord, QString* failure) const
 {
     QFile file(userDictionaryPath);
-    if (userDictionaryPath.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const auto fail = [&](const QString& reason) {
+        if (failure)
+            *failure = reason;
         return false;
+    };
+    if (userDictionaryPath.isEmpty())
+        return fail(QStringLiteral("no user dictionary"));
+    // Unbuffered, so that a failed write shows here and not when the file closes.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    const qint64 oldSize = file.size();
     const std::string line = "\n" + newWord + "\t100";
-    const bool written =
-        file.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size());
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    if (file.write(line.data(), qint64(line.size())) == qint64(line.size()))
+        return true;
+    const QString reason = file.errorString();
+    // Whatever part of the line reached the disk goes again.
+    if (!file.resize(oldSize))
+        return fail(reason + QStringLiteral(", and the part written could not be taken back"));
+    return fail(reason);
 }

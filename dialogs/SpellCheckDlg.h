@@ -5,8 +5,8 @@
 #include <QDialog>
 
 class CLabel;
+class CTextBox;
 class QListWidget;
-class QPlainTextEdit;
 
 // "Spell Checker": shows the text and the word in question with its suggestions, sorted without
 // regard to case, and ends with the user's decision in result: Ignore (empty), Use Selected (the
@@ -23,8 +23,9 @@ public:
     // The runner installed for ModalDialog<SpellCheckChoice>.
     static bool RunModal(SpellCheckChoice& choice);
 
-    // Appends "\n", the word, a tab and "100" to the user word list; false when it could not.
-    bool AppendToUserDictionary(const std::string& newWord) const;
+    // Appends "\n", the word, a tab and "100" to the user word list, whole or not at all: a record
+    // cut short would make every later check fail. False, and why in failure, when it could not.
+    bool AppendToUserDictionary(const std::string& newWord, QString* failure = nullptr) const;
 
     void OnBnClickedIgnore();
     void OnBnClickedUseSelected();
@@ -40,7 +41,7 @@ private:
     // Fills the controls from the record, as the dialog opens.
     void OnInitDialog();
 
-    QPlainTextEdit* textEdit;
+    CTextBox* textEdit;
     CLabel* wordLabel;
     QListWidget* suggestionList;
 };

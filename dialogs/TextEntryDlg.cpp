@@ -3,11 +3,11 @@
 #include "dialogs/DataDialog.h"
 #include "dialogs/DialogUnits.h"
 #include "dialogs/NotifyLink.h"
+#include "dialogs/TextBox.h"
 #include "framework/Windows1252.h"
 #include "view/Label.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -30,7 +30,7 @@ CTextEntryDlg::CTextEntryDlg(QWidget* parent)
     setWindowTitle(QStringLiteral("Dialog"));
     setFixedSize(DialogUnits(*this, 298, 225));
     AddControl<QLabel>(*this, "hint", 11, 7, 100, 8, QStringLiteral("Click on a symbol to add."));
-    textEdit = AddControl<QPlainTextEdit>(*this, "text", 10, 158, 279, 42);
+    textEdit = AddControl<CTextBox>(*this, "text", 10, 158, 279, 42);
     textEdit->setAccessibleName(QStringLiteral("Text"));
     textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* ok = AddControl<QPushButton>(*this, "ok", 180, 204, 50, 14, QStringLiteral("OK"));
@@ -47,9 +47,7 @@ bool CTextEntryDlg::Run(SymbolEntry& entry)
 
 void CTextEntryDlg::OnInitDialog()
 {
-    QString shown = Windows1252::ToQString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    textEdit->setPlainText(shown);
+    textEdit->ShowText(text);
     CreateSymbolLabels();
 }
 
@@ -87,14 +85,14 @@ void CTextEntryDlg::OnNotify(int controlId)
         return;
     const auto byte = static_cast<unsigned char>(firstSymbol + (controlId - firstSymbolId));
     // At the end of the text, wherever the caret stands; the caret follows it.
-    textEdit->setPlainText(textEdit->toPlainText() + QChar(Windows1252::ToUnicode(byte)));
-    textEdit->moveCursor(QTextCursor::End);
+    QTextCursor end(textEdit->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QChar(Windows1252::ToUnicode(byte)));
+    textEdit->setTextCursor(end);
 }
 
 void CTextEntryDlg::accept()
 {
-    QString typed = textEdit->toPlainText();
-    typed.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    text = Windows1252::FromQString(typed);
+    text = textEdit->Text();
     CDialog::accept();
 }

@@ -6,7 +6,7 @@
 #include <array>
 
 class CLabel;
-class QPlainTextEdit;
+class CTextBox;
 
 // The symbol dialog of the Text page: a grid of the 128 upper characters of Windows-1252 (0x80 to
 // 0xFF) above the text being edited; a click on a symbol appends it to the end of the text. OK
@@ -38,6 +38,6 @@ private:
     CLabel* CreateSymbolLabel(QChar symbol, const QRect& rect, int controlId);
     void OnNotify(int controlId);
 
-    QPlainTextEdit* textEdit;
+    CTextBox* textEdit;
     std::array<CLabel*, symbolCount> symbolLabels{};
 };

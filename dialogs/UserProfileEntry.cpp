@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogUnits.h"
 #include "dialogs/SettingsWrite.h"
+#include "dialogs/TextBox.h"
 #include "framework/MessageBox.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -92,7 +92,7 @@ void CUserProfileEntry::AddField(Field field, const char* label, int x, int y, i
 {
     const QString key = QLatin1String(UserProfile::Key(field));
     const bool multiLine = height > 12;
-    QWidget* edit = multiLine ? static_cast<QWidget*>(new QPlainTextEdit(this)) : new QLineEdit(this);
+    QWidget* edit = multiLine ? static_cast<QWidget*>(new CTextBox(this)) : new QLineEdit(this);
     edit->setObjectName(key);
     edit->setAccessibleName(QLatin1String(label).trimmed());
     PlaceControl(*edit, x, y, width, height);
@@ -120,23 +120,17 @@ void CUserProfileEntry::OnInitDialog()
 
 std::string CUserProfileEntry::FieldText(Field field) const
 {
-    if (auto* lines = qobject_cast<const QPlainTextEdit*>(edits[field])) {
-        QString text = lines->toPlainText();
-        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        return Windows1252::FromQString(text);
-    }
+    if (auto* lines = qobject_cast<const CTextBox*>(edits[field]))
+        return lines->Text();
     return Windows1252::FromQString(static_cast<const QLineEdit*>(edits[field])->text());
 }
 
 void CUserProfileEntry::SetFieldText(Field field, const std::string& text)
 {
-    QString shown = Windows1252::ToQString(text);
-    if (auto* lines = qobject_cast<QPlainTextEdit*>(edits[field])) {
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        lines->setPlainText(shown);
-    } else {
-        static_cast<QLineEdit*>(edits[field])->setText(shown);
-    }
+    if (auto* lines = qobject_cast<CTextBox*>(edits[field]))
+        lines->ShowText(text);
+    else
+        static_cast<QLineEdit*>(edits[field])->setText(Windows1252::ToQString(text));
 }
 
 void CUserProfileEntry::LoadProfile()

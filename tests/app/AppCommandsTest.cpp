@@ -1,4 +1,5 @@
 #include "app/ChildFrame.h"
+#include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/PlaketsApp.h"
 #include "document/PlaketsDoc.h"
@@ -8,15 +9,21 @@
 #include "framework/RecordingMessageBox.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace CommandId;
 
@@ -236,6 +243,39 @@ TEST_F(AppCommands, HelpAndTheWebPageOpenThroughTheDesktop)
     EXPECT_EQ(desktop.opened, (QList<QUrl>{QUrl::fromLocalFile(CPlaketsApp::HelpFilePath()),
                                            QUrl(CPlaketsApp::BuildHomePageUrl())}));
     app.MainFrame()->close();
+}
+
+TEST_F(AppCommands, WithoutAWebBrowserHelpSaysWhereTheGuideIs)
+{
+    ASSERT_TRUE(app.InitInstance({}));
+    CMainFrame& frame = *app.MainFrame();
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QToolButton* helpButton = nullptr;
+    for (QToolButton* button : frame.findChildren<QToolButton*>())
+        if (button->defaultAction() == frame.Commands().Action(HelpContents))
+            helpButton = button;
+    ASSERT_NE(helpButton, nullptr);
+
+    // No handler: the offscreen desktop, like one without a browser, opens nothing.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the menu's command", [&] { ASSERT_TRUE(frame.RunCommand(HelpContents)); }},
+        {"F1", [&] { QTest::keyClick(&frame, Qt::Key_F1); }},
+        {"the tool bar's button", [&] { QTest::mouseClick(helpButton, Qt::LeftButton); }},
+    };
+    for (const auto& [way, help] : ways) {
+        SCOPED_TRACE(way);
+        RecordingMessageBox messages;
+        help();
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_EQ(messages.Texts()[0],
+                  "No web browser could be started to show the user guide. The guide is "
+                  "the file\n" +
+                      QDir::toNativeSeparators(CPlaketsApp::HelpFilePath()).toStdString());
+        EXPECT_EQ(messages.Calls()[0].icon, IMessageBox::Icon::information);
+    }
+    frame.close();
 }
 
 #include "AppCommandsTest.moc"

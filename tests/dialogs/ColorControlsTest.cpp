@@ -125,6 +125,50 @@ TEST(ColorPickerCombo, MoreOpensTheColourDialogAndKeepsTheOldColourOnCancel)
     }
 }
 
+TEST(ColorPickerCombo, DrawsEachItemAsASwatchAThirdWideItsNameAndTheHighlightFrame)
+{
+    QWidget window;
+    auto* combo = new CColorPickerCombo(&window);
+    combo->resize(180, 24);
+    ShowActive(window);
+    combo->setCurrentIndex(5);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    const QImage shown = list->viewport()->grab().toImage();
+    const QPalette colours = list->palette();
+
+    const QRect red = list->visualRect(list->model()->index(3, 0));
+    const int third = red.width() / 3;
+    const int middle = red.center().y();
+    // The swatch from 2 pixels in to a third of the width, outlined in black just outside it.
+    EXPECT_EQ(shown.pixel(red.x() + third, middle), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(red.x() + 1, middle), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(red.x() + third + 2, middle), qRgb(0, 0, 0));
+    // The name after it, in black, and nothing between them.
+    int darkInName = 0;
+    for (int x = red.x() + third + 5; x < red.right(); ++x)
+        for (int y = red.y() + 2; y < red.bottom(); ++y)
+            darkInName += qGray(shown.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(darkInName, 10);
+    EXPECT_EQ(shown.pixel(red.x() + third + 4, middle), colours.color(QPalette::Base).rgb());
+    // The selected item (Yellow, where the list opened) is framed in the highlight colour.
+    const QRect yellow = list->visualRect(list->model()->index(5, 0));
+    EXPECT_EQ(shown.pixel(yellow.center().x(), yellow.y() + 1), colours.color(QPalette::Highlight).rgb());
+    EXPECT_EQ(shown.pixel(red.center().x(), red.y() + 1), colours.color(QPalette::Base).rgb());
+
+    // A screen reader still reads each item by its name.
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(items, nullptr);
+    ASSERT_GE(items->childCount(), 11);
+    QStringList names;
+    for (int child = 0; child < items->childCount(); ++child)
+        names.append(items->child(child)->text(QAccessible::Name));
+    EXPECT_TRUE(names.contains(QStringLiteral("Red"))) << names.join(u',').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("More..."))) << names.join(u',').toStdString();
+    QTest::keyClick(list, Qt::Key_Escape);
+}
+
 TEST(ColorButton, PickingAnEntryShowsItAndNotifiesOnceWithTheCookie)
 {
     QWidget window;

@@ -66,7 +66,7 @@ TEST_F(FontPage, SizesConvertAtNinetySixDotsPerInchAndAreKeptFrom5To500Points)
         std::int32_t height;
     };
     const Case cases[] = {
-        {"12", 16}, {"600", 667}, {"500", 667}, {"1", 7}, {"3", 4}, {"abc", 7}, {"9", 12},
+        {"12", 16}, {"600", 667}, {"500", 667}, {"1", 7}, {"3", 4}, {"abc", 7}, {"+12", 16}, {"9", 12},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.typed);

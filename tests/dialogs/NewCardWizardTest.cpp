@@ -4,6 +4,7 @@
 #include "elements/Rectangle.h"
 #include "framework/RecordingMessageBox.h"
 #include "tests/dialogs/FindControl.h"
+#include "tests/dialogs/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "view/UnitType.h"
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -247,6 +249,45 @@ TEST_F(NewCardWizard, ThePreviewShowsTheTemplateOnItsBackgroundFittedInto250Pixe
     ASSERT_EQ(wizard->previewBitmap.size(), QSize(500, 200));
     EXPECT_EQ(wizard->previewBitmap.pixel(60, 50), templateRed);
     EXPECT_EQ(wizard->previewBitmap.pixel(400, 150), qRgb(0x20, 0xA0, 0x40));
+}
+
+TEST_F(NewCardWizard, ABlankDocumentPreviewsAnEmptyCardOfTheSizeChosen)
+{
+    WriteTemplate(QStringLiteral("Card.qlt"), 350, 200);
+    Open();
+    ShowActive(*wizard);
+    auto& box = Find<QGroupBox>("previewBox");
+    // A point in the template's red quarter, and one beside an upright card of the same height.
+    const QRect inside = box.contentsRect();
+    const QPoint inRed(inside.center().x() - 100, inside.top() + 20);
+    const auto shownAt = [&box](QPoint point) { return box.grab().toImage().pixel(point); };
+    // The preview lies under the box's light frame: near the template's red, near white, and the
+    // box's own colour beside it.
+    const auto reddish = [](QRgb shown) { return qRed(shown) > 0xC0 && qGreen(shown) < 0x40; };
+    const QRgb besideTheCard = shownAt(inside.topLeft() + QPoint(2, 2));
+    ASSERT_TRUE(reddish(shownAt(inRed)));
+
+    Click(&Find<QCheckBox>("blankDocument"));
+    const QRgb white = shownAt(inRed);
+    EXPECT_TRUE(qRed(white) > 0xF0 && qGreen(white) > 0xF0 && qBlue(white) > 0xF0) << std::hex << white;
+    EXPECT_EQ(Find<QLabel>("sizeLabel").text(), QStringLiteral("Size: 3.5 X 2.0 Inch"));
+
+    // Another size: the empty card follows it; the template's own size is left as it was.
+    Click(&Find<QRadioButton>("otherSize"));
+    for (const char* field : {"widthField", "heightField"}) {
+        auto& edit = Find<QLineEdit>(field);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClicks(&edit, QLatin1String(field) == QLatin1String("widthField") ? "2" : "3.5");
+    }
+    EXPECT_EQ(Find<QLabel>("sizeLabel").text(), QStringLiteral("Size: 2.0 X 3.5 Inch"));
+    EXPECT_EQ(shownAt(inside.center()), white);
+    EXPECT_EQ(shownAt(inRed), besideTheCard);
+    EXPECT_EQ(wizard->templateWidth, 350);
+
+    Click(&Find<QCheckBox>("blankDocument"));
+    EXPECT_TRUE(reddish(shownAt(inRed)));
+    EXPECT_EQ(Find<QLabel>("sizeLabel").text(), QStringLiteral("Size: 3.5 X 2.0 Inch"));
 }
 
 TEST_F(NewCardWizard, FitPreviewShrinksTheWidthFirstThenTheHeight)

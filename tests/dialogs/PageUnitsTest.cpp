@@ -1,5 +1,6 @@
 #include "dialogs/PageUnits.h"
 
+#include "framework/LeadingNumber.h"
 #include "tests/support/QtPrinters.h"
 #include "view/UnitType.h"
 
@@ -65,10 +66,10 @@ TEST_F(DisplayUnit, EveryShownValueReadsBackAsTheValueItCameFrom)
     for (std::uint8_t unit : {0, 1}) {
         UnitType = unit;
         for (std::int32_t value = 0; value <= 2000; ++value) {
-            ASSERT_EQ(PageUnits::PositionValue(PageUnits::LeadingNumber(PageUnits::PositionText(value))),
+            ASSERT_EQ(PageUnits::PositionValue(LeadingDouble(PageUnits::PositionText(value).toStdString())),
                       value)
                 << "unit " << int(unit) << " position " << value;
-            ASSERT_EQ(PageUnits::SizeValue(PageUnits::LeadingNumber(PageUnits::SizeText(value))), value)
+            ASSERT_EQ(PageUnits::SizeValue(LeadingDouble(PageUnits::SizeText(value).toStdString())), value)
                 << "unit " << int(unit) << " size " << value;
         }
     }
@@ -116,9 +117,8 @@ TEST(PageText, FiltersKeepTheCharactersOfANumber)
         const QString typed = QLatin1String(test.typed);
         EXPECT_EQ(PageUnits::FilterDecimalText(typed), QLatin1String(test.decimal));
         EXPECT_EQ(PageUnits::FilterIntegerText(typed), QLatin1String(test.integer));
-        EXPECT_DOUBLE_EQ(PageUnits::LeadingNumber(PageUnits::FilterDecimalText(typed)), test.number);
+        EXPECT_DOUBLE_EQ(LeadingDouble(PageUnits::FilterDecimalText(typed).toStdString()), test.number);
     }
-    EXPECT_EQ(PageUnits::LeadingInteger(QStringLiteral("99999999999999999999")), 0);
 }
 
 TEST(PageText, RotationsBeyondAWholeTurnKeepTheirRemainder)

@@ -70,6 +70,27 @@ TEST_F(ShadowDialog, DepthsStayWithin30EitherWay)
     EXPECT_EQ(dialog->params.shadowDy, -29);
 }
 
+TEST_F(ShadowDialog, ADepthStoredBeyond30ShowsAsItIsAndTheArrowsBringItBack)
+{
+    ShadowParams params;
+    params.shadowDx = 50;
+    params.shadowDy = -45;
+    Open(params);
+    CStepSpinBox* horizontal = Control<CStepSpinBox>("horizontalDepth");
+    CStepSpinBox* vertical = Control<CStepSpinBox>("verticalDepth");
+    EXPECT_EQ(horizontal->text(), QStringLiteral("50"));
+    EXPECT_EQ(vertical->text(), QStringLiteral("-45"));
+    PressKey(horizontal, Qt::Key_Up);
+    EXPECT_EQ(horizontal->text(), QStringLiteral("50"));
+    PressKey(horizontal, Qt::Key_Down);
+    PressKey(vertical, Qt::Key_Up);
+    EXPECT_EQ(horizontal->text(), QStringLiteral("49"));
+    EXPECT_EQ(vertical->text(), QStringLiteral("-44"));
+    Press(QDialogButtonBox::Ok);
+    EXPECT_EQ(dialog->params.shadowDx, 49);
+    EXPECT_EQ(dialog->params.shadowDy, -44);
+}
+
 TEST_F(ShadowDialog, OkKeepsTheSliderMovedByKeyboardAndTheBoxForAllObjects)
 {
     Open(ShadowParams{});

@@ -52,6 +52,7 @@ TEST_F(SizePosPage, EditsConvertWhatIsTypedWhenTheyAreLeft)
         const char* shown;
         std::int32_t stored;
     };
+    // The last three: a leading plus sign, read as every number field of the program reads it.
     const Case cases[] = {
         {0, "left", "1.5", "1.5", 200},      {1, "left", "2.54", "2.54", 150},
         {0, "top", "abc", "0", 50},          {0, "left", "-1", "-1", -50},
@@ -62,6 +63,8 @@ TEST_F(SizePosPage, EditsConvertWhatIsTypedWhenTheyAreLeft)
         {0, "height", "0.29", "0.29", 29},   {0, "rotation", "400", "40", 40},
         {0, "rotation", "-400", "-40", -40}, {0, "rotation", "360", "360", 360},
         {0, "rotation", "", "0", 0},         {0, "rotation", "4x5", "45", 45},
+        {0, "width", "+2", "+2", 200},       {1, "height", "+2.54", "+2.54", 100},
+        {0, "left", "+1.5", "1.5", 200},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(test.edit) + " " + test.typed);

@@ -10,13 +10,18 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -91,6 +96,37 @@ TEST_F(SpellCheckDialog, UseSelectedNeedsASuggestion)
     EXPECT_TRUE(dialog.isVisible());
 }
 
+TEST_F(SpellCheckDialog, ADoubleClickOnASuggestionOnlyChoosesIt)
+{
+    Open({"Manager", "manger"});
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("1215"));
+    const QRect second = list->visualItemRect(list->item(1));
+    // A user's double click: a click, then the second press that makes it double.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(dialog.SpellCheckChoice::result, "");
+    Click(1152);
+    EXPECT_EQ(dialog.SpellCheckChoice::result, "manger");
+}
+
+TEST_F(SpellCheckDialog, TheTextKeepsItsLinesAndScrollsSideways)
+{
+    std::string line;
+    for (int word = 0; word < 40; ++word)
+        line += "Our Mangaer ";
+    dialog.SetWord(line + "\r\nof Gardens", "Mangaer");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("1144"));
+    int lines = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    EXPECT_EQ(lines, 2);
+    EXPECT_GT(text->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(SpellCheckDialog, IgnoreCancelAndEscape)
 {
     const std::pair<std::function<void(SpellCheckDialog&)>, std::string> ways[] = {
@@ -130,6 +166,36 @@ TEST_F(SpellCheckDialog, AFailedAppendIsReported)
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Calls().front().icon, IMessageBox::Icon::warning);
     EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.SpellCheckChoice::result, "");
+}
+
+TEST_F(SpellCheckDialog, AnAppendThatCannotGrowTheFileLeavesItAsItWas)
+{
+    const QString path = folder.filePath(QStringLiteral("user.src"));
+    QFile list(path);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Korvane\t100");
+    list.close();
+    Open({"Manager"});
+    // The file may grow by three bytes, not by the whole line, as on a disk that fills up; the
+    // write then fails instead of raising the signal.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit previous = limit;
+    limit.rlim_cur = rlim_t(list.size() + 3);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    Click(1153);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), QByteArray("Korvane\t100"));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_TRUE(messages.Texts()[0].starts_with("The word could not be added to the user dictionary " +
+                                                QDir::toNativeSeparators(path).toStdString() + ": "))
+        << messages.Texts()[0];
+    EXPECT_EQ(messages.Calls()[0].icon, IMessageBox::Icon::warning);
     EXPECT_EQ(dialog.SpellCheckChoice::result, "");
 }
 

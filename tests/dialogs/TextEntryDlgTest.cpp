@@ -96,6 +96,17 @@ TEST_F(SymbolDialog, TypedTextCountsAndCancelKeepsTheRecord)
                             "abc");
 }
 
+TEST_F(SymbolDialog, TabInTheTextMovesToTheButtons)
+{
+    Open("abc");
+    Edit().setFocus();
+    Edit().moveCursor(QTextCursor::End);
+    QTest::keyClick(&Edit(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &Edit());
+    EndDialog(*dialog, DialogEnd::ok);
+    EXPECT_EQ(dialog->text, "abc");
+}
+
 TEST_F(SymbolDialog, AssistiveToolsPressASymbolByItsCharacter)
 {
     Open("x");

@@ -2,6 +2,7 @@
 #include "dialogs/PageSlider.h"
 #include "dialogs/PropText.h"
 #include "dialogs/SymbolEntry.h"
+#include "dialogs/TextBox.h"
 #include "elements/Text.h"
 #include "tests/dialogs/PageFixture.h"
 #include "tests/support/QtPrinters.h"
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 
 #include <functional>
 
@@ -114,6 +116,25 @@ TEST_F(TextPage, EachKeystrokeAppliesOnceAndLoadingAppliesNothing)
     Load(other);
     Load(text);
     EXPECT_EQ(view.Applies(), 5);
+}
+
+TEST_F(TextPage, ALongTextShowsInShortParagraphsAndAppliesBackWhole)
+{
+    // One run of a hundred thousand characters, as another program's clipboard can bring, then
+    // a no-break space and a lone line feed from a card file.
+    const std::string stored = std::string(100000, 'x') + "\r\nCaf\xE9\xA0" + "\nend";
+    text.text = stored;
+    Load(text);
+    const QTextDocument* shown = Control<QPlainTextEdit>("text")->document();
+    for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
+        ASSERT_LE(block.length() - 1, CTextBox::pieceLength) << block.blockNumber();
+
+    // Another control applies the page: the text goes back as it came.
+    Click(Control<QCheckBox>("lock"));
+    EXPECT_EQ(text.locked, 1);
+    EXPECT_EQ(text.text, stored);
+    TypeAtTheEnd("!");
+    EXPECT_EQ(text.text, std::string(100000, 'x') + "\r\nCaf\xE9\xA0" + "\r\nend!");
 }
 
 TEST_F(TextPage, PlacingVerticallySwapsTheCaptionsAndTwiceRestoresThem)

@@ -2,6 +2,7 @@
 
 #include "framework/RecordingMessageBox.h"
 #include "tests/dialogs/FindControl.h"
+#include "tests/dialogs/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QCheckBox>
@@ -116,6 +117,39 @@ TEST_F(UserProfileEntry, OkStoresEveryFieldAsTypedWithTheFlags)
     FindControl<QPushButton>(again, "ok").click();
     EXPECT_EQ(Stored("Options", "UserProfilePresent").toInt(), 1);
     EXPECT_EQ(Stored("Options", "HideProfileDlg").toInt(), 0);
+}
+
+TEST_F(UserProfileEntry, TabMovesOnFromTheMultiLineFieldsAsFromTheOthers)
+{
+    CUserProfileEntry dialog;
+    dialog.InitOnce();
+    ShowActive(dialog);
+    // Typed into whichever field has the focus, each followed by Tab.
+    const auto typeAndTab = [](const QStringList& fields) {
+        for (const QString& typed : fields) {
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    };
+    FindControl<QLineEdit>(dialog, "Name").setFocus();
+    typeAndTab({"Ada Lane", "Lane & Sons", "", "4 Mill Road", "Leeds", "WY", "LS1", "", "555 0100"});
+    FindControl<QLineEdit>(dialog, "WhatWeDo").setFocus();
+    typeAndTab({"", "Best award", "Since 1980", "Call now"});
+    FindControl<QPushButton>(dialog, "ok").click();
+
+    const std::pair<const char*, const char*> stored[] = {
+        {"Address", "4 Mill Road"},
+        {"City", "Leeds"},
+        {"State", "WY"},
+        {"Zip", "LS1"},
+        {"WorkPhone", "555 0100"},
+        {"CompanySlogan1", "Best award"},
+        {"CompanySlogan2", "Since 1980"},
+        {"CustomField1", "Call now"},
+    };
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(Stored("UserProfile", key).toString(), QLatin1String(value)) << key;
+    EXPECT_EQ(Stored("Options", "UserProfilePresent").toInt(), 1);
 }
 
 TEST_F(UserProfileEntry, CancelStoresNothing)
