@@ -29,6 +29,7 @@ void CCandidateGenerator::Generate(const GenerateParams* params, CCandidates* ca
     state.candidates = candidates;
     state.word = params->word;
     state.dictionary = params->dictionary;
+    state.transitions = CDictionaryTransitions(params->dictionary);
     auto* top = dynamic_cast<CCandidateGenerator*>(params->generator);
     state.topGenerator = top ? top : this;
     state.descentsLeft = MaxDescents;

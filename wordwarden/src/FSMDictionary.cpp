@@ -70,11 +70,7 @@ bool CFSMDictionary::CheckEnding(const void* state, const char* text, int len) c
     if (len > 0 && !text) {
         return false;
     }
-    int sum = 0;
-    for (int n = 0; n < len && state; ++n) {
-        image->Step(state, text[n], sum);
-    }
-    return CDfaImage::IsFinal(state);
+    return CDfaImage::IsFinal(image->Walk(state, text, len));
 }
 
 int CFSMDictionary::GetTransitions(const void* state, char* labels, int len) const

@@ -27,7 +27,7 @@ private:
     {
         int start = 0; // first replaced character of the word
         int end = 0;   // first character after the replaced ones
-        std::string text;
+        const std::string* text = nullptr;
     };
 
     void ApplyRule(GeneratorState* state, int rule, int position) const;
