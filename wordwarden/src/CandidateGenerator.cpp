@@ -4,6 +4,7 @@
 #include "GenerateParams.h"
 #include "IDictionary.h"
 #include "Log.h"
+#include "SoundsAlike.h"
 #include "TypingEdit.h"
 #include "Wordwarden.h"
 
@@ -35,6 +36,10 @@ void CCandidateGenerator::Generate(const GenerateParams* params, CCandidates* ca
     state.descentsLeft = MaxDescents;
     state.bestPercentage = state.topGenerator->BestPercentage();
     state.topGenerator->Walk(&state);
+    if (state.topGenerator->SearchesBySound() &&
+        !candidates->HasWeightFrom(CSoundsAlikeSearch::EnoughFound)) {
+        CSoundsAlikeSearch::Run(params->word, *params->dictionary, state.transitions, *candidates);
+    }
     lastDescents = MaxDescents - state.descentsLeft;
     if (g_SpLog.stream) {
         *g_SpLog.stream << "----- End -------\n";

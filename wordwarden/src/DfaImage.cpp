@@ -300,6 +300,16 @@ void CDfaImage::Step(const void*& state, char ch, int& sum) const
     state = data + next.target;
 }
 
+const void* CDfaImage::Next(const void* state, char ch) const
+{
+    if (!state || ch == 0) {
+        return nullptr;
+    }
+    const std::int32_t target =
+        Find(static_cast<const unsigned char*>(state), static_cast<unsigned char>(ch)).target;
+    return target < 0 ? nullptr : data + target;
+}
+
 const void* CDfaImage::Walk(const void* state, const char* text, int len) const
 {
     const auto* current = static_cast<const unsigned char*>(state);
@@ -345,8 +355,11 @@ int CDfaImage::TransitionsWithTargets(const unsigned char* base, const void* sta
     const unsigned char* entries = current + layout.entries;
     int written = 0;
     if (!layout.IsList()) {
-        for (int n = 0; n < layout.count && written < len; ++n) {
-            const std::int32_t target = ReadInt32(entries + static_cast<std::size_t>(n) * layout.entrySize);
+        const int count = layout.count;
+        const std::size_t step = layout.entrySize;
+        const unsigned char* slot = entries;
+        for (int n = 0; n < count && written < len; ++n, slot += step) {
+            const std::int32_t target = ReadInt32(slot);
             if (target != -1) {
                 labels[written] = static_cast<char>(layout.firstLabel + n);
                 targets[written++] = base + target;

@@ -50,11 +50,9 @@ int CFSMDictionary::GetTransitions(const StateT<2>& state, char* labels, int len
 
 void CFSMDictionary::Next(const void*& state, char c) const
 {
-    if (!state) {
-        return;
+    if (state) {
+        state = image->Next(state, c);
     }
-    int sum = 0;
-    image->Step(state, c, sum);
 }
 
 const void* CFSMDictionary::BeginVoid() const

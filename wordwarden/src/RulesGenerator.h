@@ -18,6 +18,7 @@ public:
 
     void Walk(GeneratorState* state) override;
     double BestPercentage() const override { return bestPercentage; }
+    bool SearchesBySound() const override { return true; }
 
     // o's ASCII letter case carried over to n.
     static char CarryCase(char o, char n);
