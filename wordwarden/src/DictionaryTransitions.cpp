@@ -64,6 +64,21 @@ int CDictionaryTransitions::ReadOther(const StateT<2>& state, char* labels, Stat
     return count;
 }
 
+int CDictionaryTransitions::ReadLiveMember(const StateT<2>& state, char* labels, const void** targets,
+                                           int len, std::size_t& member) const
+{
+    if (!known || !labels || !targets || len <= 0) {
+        return -1;
+    }
+    const bool firstLive = members[0].dictionary && state.ptr[0];
+    const bool secondLive = composite && members[1].dictionary && state.ptr[1];
+    if (firstLive == secondLive || (!composite && state.ptr[1])) {
+        return -1;
+    }
+    member = firstLive ? 0 : 1;
+    return ReadMember(members[member], state.ptr[member], labels, targets, std::min(len, 256));
+}
+
 int CDictionaryTransitions::Read(const StateT<2>& state, char* labels, StateT<2>* targets, int len) const
 {
     if (!labels || !targets || len <= 0) {

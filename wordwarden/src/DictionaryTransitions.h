@@ -25,6 +25,11 @@ public:
     const IDictionary* Dictionary() const { return dictionary; }
     // Writes up to len labels and their targets; returns how many.
     int Read(const StateT<2>& state, char* labels, StateT<2>* targets, int len) const;
+    // The same when only one member of the state is live and is read directly: the labels and that
+    // member's targets (the other member stays null), and which member it is. -1 otherwise: then
+    // Read is the way.
+    int ReadLiveMember(const StateT<2>& state, char* labels, const void** targets, int len,
+                       std::size_t& member) const;
 
 private:
     enum class Kind

@@ -351,6 +351,7 @@ struct Walk
     int caseForm; // 0 lower case, 1 capitalised, 2 capitals
     std::size_t longest;
     int maxSlips;
+    std::vector<std::pair<double, std::string>> found;
     long statesLeft = CSoundsAlikeSearch::MaxStates;
     std::string path;
 
@@ -387,7 +388,7 @@ struct Walk
                 std::transform(lowered.begin(), lowered.end(), lowered.begin(), Lower);
                 const double weight =
                     CSoundsAlikeSearch::WeightFor(CSoundsAlikeSearch::Distance(typed, lowered));
-                list.Add(path.c_str(), fewest > 0 ? weight * CSoundsAlikeSearch::SlipShare : weight);
+                found.push_back({fewest > 0 ? weight * CSoundsAlikeSearch::SlipShare : weight, path});
             }
         }
         if (path.size() >= longest) {
@@ -397,15 +398,22 @@ struct Walk
         {
             Level() {}
             char labels[256];
+            const void* found[256];
             union
             {
                 StateT<2> targets[256];
             };
         } level;
-        const int count = transitions.Read(state, level.labels, level.targets, 256);
+        std::size_t member = 0;
+        int count = transitions.ReadLiveMember(state, level.labels, level.found, 256, member);
+        const bool single = count >= 0;
+        if (!single) {
+            count = transitions.Read(state, level.labels, level.targets, 256);
+        }
+        const std::size_t at = path.size();
         for (int n = 0; n < count && statesLeft >= 0; ++n) {
             const char label = level.labels[n];
-            if (!CaseFits(label, path.size())) {
+            if (!CaseFits(label, at)) {
                 continue;
             }
             CSoundKeyBuilder next = builder;
@@ -416,13 +424,23 @@ struct Walk
                 continue;
             }
             KeyPlaces places;
-            Match(key, out, written, keyAt, slips, maxSlips, places);
-            if (places.count == 0) {
-                continue;
+            if (written == 0) {
+                places.Put(keyAt, slips);
+            } else {
+                Match(key, out, written, keyAt, slips, maxSlips, places);
+                if (places.count == 0) {
+                    continue;
+                }
+            }
+            StateT<2> target;
+            if (single) {
+                target.ptr[member] = level.found[n];
+            } else {
+                target = level.targets[n];
             }
             path.push_back(label);
             for (int k = 0; k < places.count; ++k) {
-                Visit(level.targets[n], next, places.at[k], places.slips[k], nowQuiet);
+                Visit(target, next, places.at[k], places.slips[k], nowQuiet);
             }
             path.pop_back();
         }
@@ -435,7 +453,13 @@ double CSoundsAlikeSearch::Distance(const std::string& typed, const std::string&
 {
     const std::size_t n = typed.size();
     const std::size_t m = word.size();
-    std::vector<double> table((n + 1) * (m + 1));
+    double small[32 * 32];
+    std::vector<double> large;
+    double* table = small;
+    if ((n + 1) * (m + 1) > std::size(small)) {
+        large.resize((n + 1) * (m + 1));
+        table = large.data();
+    }
     const auto at = [&](std::size_t i, std::size_t j) -> double& { return table[i * (m + 1) + j]; };
     const auto letter = [](const std::string& s, std::size_t k) { return k < s.size() ? s[k] : '\0'; };
     for (std::size_t i = 0; i <= n; ++i) {
@@ -493,6 +517,18 @@ void CSoundsAlikeSearch::Run(const std::string& typed, const IDictionary& dictio
     const int slips = key.size() >= SlipsFrom ? 1 : 0;
     Walk walk{key, lowered, dictionary, transitions, list, caseForm, typed.size() + LongerBy, slips};
     walk.Visit(dictionary.Begin(), CSoundKeyBuilder(), 0, 0, 0);
+    // Only the best go into the list: the program shows fifteen suggestions.
+    std::vector<std::pair<double, std::string>>& found = walk.found;
+    const auto better = [](const auto& a, const auto& b) {
+        return a.first > b.first || (a.first == b.first && a.second < b.second);
+    };
+    if (found.size() > MaxFound) {
+        std::partial_sort(found.begin(), found.begin() + MaxFound, found.end(), better);
+        found.resize(MaxFound);
+    }
+    for (const auto& [weight, word] : found) {
+        list.Add(word.c_str(), weight);
+    }
 }
 
 } // namespace NsLexaSDK

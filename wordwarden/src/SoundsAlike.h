@@ -64,7 +64,9 @@ public:
     // Words shorter than this are not searched by sound: too many words share their keys.
     static constexpr std::size_t ShortestWord = 4;
     // Bound on the dictionary states one search visits.
-    static constexpr long MaxStates = 40000;
+    static constexpr long MaxStates = 10000;
+    // The most words one search adds: the best by weight.
+    static constexpr std::size_t MaxFound = 24;
     // A path goes on through at most this many letters in a row that add nothing to its key (vowels,
     // silent letters), and ends at most LongerBy letters past the typed word's length.
     static constexpr int MaxQuiet = 3;
