@@ -426,6 +426,20 @@ struct Walk
             KeyPlaces places;
             if (written == 0) {
                 places.Put(keyAt, slips);
+            } else if (slips >= maxSlips ||
+                       keyAt + static_cast<std::size_t>(written) <= CSoundsAlikeSearch::ExactLetters) {
+                // no slip may be taken here: the key goes on exactly or not at all
+                if (keyAt + static_cast<std::size_t>(written) > key.size()) {
+                    continue;
+                }
+                bool same = true;
+                for (int k = 0; k < written && same; ++k) {
+                    same = SameSymbol(key[keyAt + static_cast<std::size_t>(k)], out[k]);
+                }
+                if (!same) {
+                    continue;
+                }
+                places.Put(keyAt + static_cast<std::size_t>(written), slips);
             } else {
                 Match(key, out, written, keyAt, slips, maxSlips, places);
                 if (places.count == 0) {
