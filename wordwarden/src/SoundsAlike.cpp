@@ -463,39 +463,73 @@ struct Walk
 
 } // namespace
 
+namespace {
+
+// SubstitutionCost for every pair of bytes, worked out once: each pair's cost as an index into the
+// few costs there are.
+struct SubstitutionTable
+{
+    SubstitutionTable()
+    {
+        for (int a = 0; a < 256; ++a) {
+            for (int b = 0; b < 256; ++b) {
+                const double c = SubstitutionCost(static_cast<char>(a), static_cast<char>(b));
+                code[a][b] = static_cast<unsigned char>(c == 0.0 ? 0 : c == 0.5 ? 1 : c == 0.6 ? 2 : 3);
+            }
+        }
+    }
+    double Cost(unsigned char a, unsigned char b) const
+    {
+        static constexpr double costs[] = {0.0, 0.5, 0.6, 1.0};
+        return costs[code[a][b]];
+    }
+    unsigned char code[256][256];
+};
+
+// The gap cost of each letter of a word, beside its neighbours.
+void GapCosts(const std::string& word, double* gaps)
+{
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        gaps[k] = GapCost(word[k], k > 0 ? word[k - 1] : 0, k + 1 < word.size() ? word[k + 1] : 0);
+    }
+}
+
+} // namespace
+
 double CSoundsAlikeSearch::Distance(const std::string& typed, const std::string& word)
 {
+    static const SubstitutionTable substitution;
     const std::size_t n = typed.size();
     const std::size_t m = word.size();
-    double small[32 * 32];
+    constexpr std::size_t Small = 48;
+    double smallTable[(Small + 1) * (Small + 1)];
+    double smallGaps[2 * Small];
     std::vector<double> large;
-    double* table = small;
-    if ((n + 1) * (m + 1) > std::size(small)) {
-        large.resize((n + 1) * (m + 1));
+    double* table = smallTable;
+    double* typedGaps = smallGaps;
+    double* wordGaps = smallGaps + Small;
+    if (n > Small || m > Small) {
+        large.resize((n + 1) * (m + 1) + n + m);
         table = large.data();
+        typedGaps = table + (n + 1) * (m + 1);
+        wordGaps = typedGaps + n;
     }
+    GapCosts(typed, typedGaps);
+    GapCosts(word, wordGaps);
     const auto at = [&](std::size_t i, std::size_t j) -> double& { return table[i * (m + 1) + j]; };
-    const auto letter = [](const std::string& s, std::size_t k) { return k < s.size() ? s[k] : '\0'; };
-    for (std::size_t i = 0; i <= n; ++i) {
-        for (std::size_t j = 0; j <= m; ++j) {
-            if (i == 0 && j == 0) {
-                at(i, j) = 0.0;
-                continue;
-            }
-            double best = 1e9;
-            if (i > 0) {
-                best = std::min(best, at(i - 1, j) +
-                                          GapCost(typed[i - 1], i > 1 ? typed[i - 2] : 0, letter(typed, i)));
-            }
-            if (j > 0) {
-                best = std::min(best, at(i, j - 1) +
-                                          GapCost(word[j - 1], j > 1 ? word[j - 2] : 0, letter(word, j)));
-            }
-            if (i > 0 && j > 0) {
-                best = std::min(best, at(i - 1, j - 1) + SubstitutionCost(typed[i - 1], word[j - 1]));
-                if (i > 1 && j > 1 && typed[i - 1] == word[j - 2] && typed[i - 2] == word[j - 1]) {
-                    best = std::min(best, at(i - 2, j - 2) + 0.8);
-                }
+    at(0, 0) = 0.0;
+    for (std::size_t j = 1; j <= m; ++j) {
+        at(0, j) = at(0, j - 1) + wordGaps[j - 1];
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        const auto t = static_cast<unsigned char>(typed[i - 1]);
+        at(i, 0) = at(i - 1, 0) + typedGaps[i - 1];
+        for (std::size_t j = 1; j <= m; ++j) {
+            const auto w = static_cast<unsigned char>(word[j - 1]);
+            double best = std::min(at(i - 1, j) + typedGaps[i - 1], at(i, j - 1) + wordGaps[j - 1]);
+            best = std::min(best, at(i - 1, j - 1) + substitution.Cost(t, w));
+            if (i > 1 && j > 1 && typed[i - 1] == word[j - 2] && typed[i - 2] == word[j - 1]) {
+                best = std::min(best, at(i - 2, j - 2) + 0.8);
             }
             at(i, j) = best;
         }
