@@ -64,6 +64,25 @@ int CDictionaryTransitions::ReadOther(const StateT<2>& state, char* labels, Stat
     return count;
 }
 
+bool CDictionaryTransitions::IsFinal(const StateT<2>& state) const
+{
+    if (!known) {
+        return dictionary && dictionary->IsFinalState(state);
+    }
+    for (std::size_t i = 0; i < (composite ? members.size() : 1); ++i) {
+        if (!members[i].dictionary || !state.ptr[i]) {
+            continue;
+        }
+        const bool final = members[i].kind == Kind::Automaton
+                               ? CDfaImage::IsFinal(state.ptr[i])
+                               : static_cast<const CTrieNode*>(state.ptr[i])->value > 0;
+        if (final) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int CDictionaryTransitions::ReadLiveMember(const StateT<2>& state, char* labels, const void** targets,
                                            int len, std::size_t& member) const
 {

@@ -23,6 +23,8 @@ public:
     explicit CDictionaryTransitions(const IDictionary* dictionary);
 
     const IDictionary* Dictionary() const { return dictionary; }
+    // IsFinalState of the dictionary, read directly where the members are known.
+    bool IsFinal(const StateT<2>& state) const;
     // Writes up to len labels and their targets; returns how many.
     int Read(const StateT<2>& state, char* labels, StateT<2>* targets, int len) const;
     // The same when only one member of the state is live and is read directly: the labels and that

@@ -367,7 +367,7 @@ struct Walk
         if (--statesLeft < 0) {
             return;
         }
-        if (!path.empty() && dictionary.IsFinalState(state)) {
+        if (!path.empty() && transitions.IsFinal(state)) {
             CSoundKeyBuilder ending = builder;
             char out[8];
             const int n = ending.Finish(out);

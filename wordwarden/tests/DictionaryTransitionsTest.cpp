@@ -101,6 +101,7 @@ void ExpectSameAsTheInterface(const IDictionary& dictionary, int depth)
     const std::vector<StateT<2>> states = StatesNearTheStart(dictionary, depth);
     ASSERT_GT(states.size(), 10u);
     for (const StateT<2>& state : states) {
+        ASSERT_EQ(dictionary.IsFinalState(state), transitions.IsFinal(state));
         for (const int len : {256, 3}) {
             char expected[256];
             const int count = dictionary.GetTransitions(state, expected, len);
@@ -131,7 +132,7 @@ protected:
 
 } // namespace
 
-TEST_F(DictionaryTransitionsTest, ReadsWhatGetTransitionsAndNextGive)
+TEST_F(DictionaryTransitionsTest, ReadsWhatGetTransitionsNextAndIsFinalStateGive)
 {
     SCOPED_TRACE("the composite, both members live at the start");
     ExpectSameAsTheInterface(DictionaryOf(db), 3);
