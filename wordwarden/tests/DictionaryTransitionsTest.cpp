@@ -108,6 +108,20 @@ void ExpectSameAsTheInterface(const IDictionary& dictionary, int depth)
             char labels[256];
             StateT<2> targets[256];
             ASSERT_EQ(count, transitions.Read(state, labels, targets, len));
+            // Read through the one live member where there is one: the same labels and targets.
+            char own[256];
+            const void* found[256];
+            std::size_t member = 0;
+            const int single = transitions.ReadLiveMember(state, own, found, len, member);
+            if (single >= 0) {
+                ASSERT_EQ(count, single);
+                for (int k = 0; k < count; ++k) {
+                    ASSERT_EQ(labels[k], own[k]);
+                    StateT<2> target;
+                    target.ptr[member] = found[k];
+                    ASSERT_TRUE(SameState(targets[k], target));
+                }
+            }
             for (int k = 0; k < count; ++k) {
                 ASSERT_EQ(expected[k], labels[k]);
                 StateT<2> next = state;
