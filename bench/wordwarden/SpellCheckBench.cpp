@@ -73,13 +73,17 @@ void BM_CheckKnownWord(benchmark::State& state)
 }
 BENCHMARK(BM_CheckKnownWord);
 
-// Every misspelling of a set once per iteration (0 the development set, 1 the held-out set); the
-// counters give the mean and the spread of single requests.
+// The sets of misspellings the benchmarks run on: the development and held-out sets written by
+// hand, and the two halves of the set made from sound (data/wordwarden/sound).
+const char* const Sets[] = {"misspellings", "misspellings-heldout", "misspellings-sound",
+                            "misspellings-sound-heldout"};
+
+// Every misspelling of a set once per iteration (the index of Sets); the counters give the mean
+// and the spread of single requests.
 void BM_SuggestionRequest(benchmark::State& state)
 {
     IDestructible* db = LoadWordwardenDB(Database.c_str());
-    const std::vector<std::string> words =
-        Misspellings(state.range(0) ? "misspellings-heldout" : "misspellings");
+    const std::vector<std::string> words = Misspellings(Sets[state.range(0)]);
     std::vector<double> micros;
     for (auto _ : state) {
         for (const std::string& word : words) {
@@ -99,7 +103,7 @@ void BM_SuggestionRequest(benchmark::State& state)
     state.counters["max_us"] = Percentile(micros, 1.0);
     state.counters["words"] = static_cast<double>(words.size());
 }
-BENCHMARK(BM_SuggestionRequest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestionRequest)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // Both engines on the same words in the same run: known-word checks and suggestion requests.
 void BM_CompareWithHunspell(benchmark::State& state)

@@ -4,6 +4,7 @@
 #include "GenerateParams.h"
 #include "IDictionary.h"
 #include "Log.h"
+#include "SoundsAlike.h"
 #include "TypingEdit.h"
 #include "Wordwarden.h"
 
@@ -29,11 +30,16 @@ void CCandidateGenerator::Generate(const GenerateParams* params, CCandidates* ca
     state.candidates = candidates;
     state.word = params->word;
     state.dictionary = params->dictionary;
+    state.transitions = CDictionaryTransitions(params->dictionary);
     auto* top = dynamic_cast<CCandidateGenerator*>(params->generator);
     state.topGenerator = top ? top : this;
     state.descentsLeft = MaxDescents;
     state.bestPercentage = state.topGenerator->BestPercentage();
     state.topGenerator->Walk(&state);
+    if (state.topGenerator->SearchesBySound() &&
+        !candidates->HasWeightFrom(CSoundsAlikeSearch::EnoughFound)) {
+        CSoundsAlikeSearch::Run(params->word, *params->dictionary, state.transitions, *candidates);
+    }
     lastDescents = MaxDescents - state.descentsLeft;
     if (g_SpLog.stream) {
         *g_SpLog.stream << "----- End -------\n";

@@ -22,6 +22,9 @@ public:
     // The highest percentage one edit of this generator can keep; a chain whose weight cannot pass
     // the minimum after one more edit goes no deeper.
     virtual double BestPercentage() const = 0;
+    // Whether a search through this generator also looks for the words that sound like the typed
+    // one (CSoundsAlikeSearch): it does where spelling rules are on.
+    virtual bool SearchesBySound() const { return false; }
 
     // How many deeper searches the last Generate made (for measuring the bound).
     long LastDescents() const { return lastDescents; }

@@ -121,6 +121,12 @@ void CCandidates::Add(const char* word, double weight)
     });
 }
 
+bool CCandidates::HasWeightFrom(double weight) const
+{
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const CandidateEntry& entry) { return entry.weight >= weight; });
+}
+
 void CCandidates::Sort()
 {
     MergeSort(entries, CompareCandidates);

@@ -34,6 +34,8 @@ public:
     // Keeps the higher weight of a word added twice.
     void Add(const char* word, double weight);
     void Sort();
+    // Whether some entry weighs at least this much.
+    bool HasWeightFrom(double weight) const;
     // Sorts, then keeps only the first of the entries that are one word in two cases ("absorb",
     // "Absorb"), so a list offers each word once, in the case that ranks best.
     void Rank();

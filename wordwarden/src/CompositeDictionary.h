@@ -21,6 +21,9 @@ public:
     bool CheckEnding(const StateT<2>& state, const char* text, int len) const override;
     int GetTransitions(const StateT<2>& state, char* labels, int len) const override;
 
+    // Member i (0 the main dictionary, 1 the user dictionary); null when it is missing.
+    const IInsideDictionary* Member(std::size_t i) const { return i < members.size() ? members[i] : nullptr; }
+
 private:
     std::array<const IInsideDictionary*, 2> members;
     StateT<2> start;

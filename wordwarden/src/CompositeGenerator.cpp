@@ -28,6 +28,12 @@ double CCompositeGenerator::BestPercentage() const
     return best;
 }
 
+bool CCompositeGenerator::SearchesBySound() const
+{
+    return std::any_of(members.begin(), members.end(),
+                       [](const auto& member) { return member->SearchesBySound(); });
+}
+
 void CCompositeGenerator::Walk(GeneratorState* state)
 {
     if (!Passes(state, state->weight)) {

@@ -18,6 +18,7 @@ public:
 
     void Walk(GeneratorState* state) override;
     double BestPercentage() const override;
+    bool SearchesBySound() const override;
 
 private:
     std::vector<std::unique_ptr<CCandidateGenerator>> members;

@@ -300,6 +300,30 @@ void CDfaImage::Step(const void*& state, char ch, int& sum) const
     state = data + next.target;
 }
 
+const void* CDfaImage::Next(const void* state, char ch) const
+{
+    if (!state || ch == 0) {
+        return nullptr;
+    }
+    const std::int32_t target =
+        Find(static_cast<const unsigned char*>(state), static_cast<unsigned char>(ch)).target;
+    return target < 0 ? nullptr : data + target;
+}
+
+const void* CDfaImage::Walk(const void* state, const char* text, int len) const
+{
+    const auto* current = static_cast<const unsigned char*>(state);
+    for (int n = 0; n < len && current; ++n) {
+        const auto c = static_cast<unsigned char>(text[n]);
+        if (c == 0) {
+            return nullptr;
+        }
+        const std::int32_t target = Find(current, c).target;
+        current = target < 0 ? nullptr : data + target;
+    }
+    return current;
+}
+
 int CDfaImage::GetTransitions(const void* state, char* labels, int len) const
 {
     if (!labels || !state || len <= 0) {
@@ -316,6 +340,51 @@ int CDfaImage::GetTransitions(const void* state, char* labels, int len) const
         } else if (ReadInt32(entry) != -1) {
             labels[written++] = static_cast<char>(layout.firstLabel + n);
         }
+    }
+    return written;
+}
+
+int CDfaImage::TransitionsWithTargets(const unsigned char* base, const void* state, char* labels,
+                                      const void** targets, int len)
+{
+    if (!labels || !targets || !state || !base || len <= 0) {
+        return 0;
+    }
+    const auto* current = static_cast<const unsigned char*>(state);
+    const StateLayout layout = LayoutOf(current);
+    const unsigned char* entries = current + layout.entries;
+    int written = 0;
+    if (!layout.IsList()) {
+        const int count = layout.count;
+        const std::size_t step = layout.entrySize;
+        const unsigned char* slot = entries;
+        for (int n = 0; n < count && written < len; ++n, slot += step) {
+            const std::int32_t target = ReadInt32(slot);
+            if (target != -1) {
+                labels[written] = static_cast<char>(layout.firstLabel + n);
+                targets[written++] = base + target;
+            }
+        }
+        return written;
+    }
+    std::uint64_t seen[4] = {};
+    for (int n = 0; n < layout.count && written < len; ++n) {
+        const unsigned char* entry = entries + static_cast<std::size_t>(n) * layout.entrySize;
+        const unsigned char label = entry[0];
+        const void* target = base + ReadInt32(entry + 1);
+        if (seen[label / 64] & (std::uint64_t(1) << (label % 64))) {
+            // Step takes the first entry of a label.
+            for (int k = 0; k < n; ++k) {
+                const unsigned char* earlier = entries + static_cast<std::size_t>(k) * layout.entrySize;
+                if (earlier[0] == label) {
+                    target = base + ReadInt32(earlier + 1);
+                    break;
+                }
+            }
+        }
+        seen[label / 64] |= std::uint64_t(1) << (label % 64);
+        labels[written] = static_cast<char>(label);
+        targets[written++] = target;
     }
     return written;
 }

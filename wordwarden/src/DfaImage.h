@@ -33,6 +33,16 @@ public:
     // Follows ch (0 closes the walk) and adds its addend to sum.
     void Step(const void*& state, char ch, int& sum) const;
     int GetTransitions(const void* state, char* labels, int len) const;
+    // Follows one character (not 0); null when there is no transition for it. Step without the sum.
+    const void* Next(const void* state, char ch) const;
+    // Follows len characters of text (a 0 among them closes the walk, as in Step); the state
+    // reached, or null when the walk left the automaton.
+    const void* Walk(const void* state, const char* text, int len) const;
+    // GetTransitions' labels in its order, each with the state that Step takes it to, for a state
+    // of the image whose state area starts at base (its start state). A label that a list state
+    // holds twice leads where Step leads, to the target of its first entry.
+    static int TransitionsWithTargets(const unsigned char* base, const void* state, char* labels,
+                                      const void** targets, int len);
 
     const void* StartState() const { return size > 0 ? data : nullptr; }
     static bool IsFinal(const void* state);

@@ -50,11 +50,9 @@ int CFSMDictionary::GetTransitions(const StateT<2>& state, char* labels, int len
 
 void CFSMDictionary::Next(const void*& state, char c) const
 {
-    if (!state) {
-        return;
+    if (state) {
+        state = image->Next(state, c);
     }
-    int sum = 0;
-    image->Step(state, c, sum);
 }
 
 const void* CFSMDictionary::BeginVoid() const
@@ -70,11 +68,7 @@ bool CFSMDictionary::CheckEnding(const void* state, const char* text, int len) c
     if (len > 0 && !text) {
         return false;
     }
-    int sum = 0;
-    for (int n = 0; n < len && state; ++n) {
-        image->Step(state, text[n], sum);
-    }
-    return CDfaImage::IsFinal(state);
+    return CDfaImage::IsFinal(image->Walk(state, text, len));
 }
 
 int CFSMDictionary::GetTransitions(const void* state, char* labels, int len) const

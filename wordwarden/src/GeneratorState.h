@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DictionaryTransitions.h"
 #include "StateT.h"
 
 #include <string>
@@ -26,6 +27,8 @@ struct GeneratorState
     long descentsLeft = 0;
     // The best percentage of one more edit of the top generator.
     double bestPercentage = 100.0;
+    // Reads the labels that leave a state of the dictionary with their targets.
+    CDictionaryTransitions transitions;
 };
 
 } // namespace NsLexaSDK

@@ -58,6 +58,10 @@ CMistyperDB::CMistyperDB(const char* path)
         const auto first = tables.begin() + static_cast<std::ptrdiff_t>(table * CellCount);
         highest[static_cast<std::size_t>(table)] =
             *std::max_element(first, first + static_cast<std::ptrdiff_t>(CellCount));
+        for (std::size_t row = 0; row < 256; ++row) {
+            const auto begin = first + static_cast<std::ptrdiff_t>(row * 256);
+            rowHighest[static_cast<std::size_t>(table) * 256 + row] = *std::max_element(begin, begin + 256);
+        }
     }
 }
 

@@ -35,6 +35,11 @@ public:
     bool IsActive(int table) const { return Cell(table, 0, 0) != InactiveMark; }
     // The highest cell of a table.
     unsigned char Highest(int table) const { return highest[static_cast<std::size_t>(table)]; }
+    // The highest cell of row x of a table: no edit from x weighs more.
+    unsigned char RowHighest(int table, unsigned char x) const
+    {
+        return rowHighest[static_cast<std::size_t>(table) * 256u + x];
+    }
 
 private:
     struct Header
@@ -55,6 +60,7 @@ private:
 
     std::vector<unsigned char> tables;
     std::array<unsigned char, TableCount> highest{};
+    std::vector<unsigned char> rowHighest = std::vector<unsigned char>(TableCount * 256, 0);
 };
 
 } // namespace NsLexaSDK

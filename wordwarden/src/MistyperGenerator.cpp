@@ -30,6 +30,8 @@ CMistyperGenerator::CMistyperGenerator(const CMistyperDB* tables)
     for (const auto& [table, operation] : kinds) {
         if (tables->IsActive(table)) {
             operations.push_back(operation);
+            inserts |= table == CMistyperDB::Insert;
+            changes |= table == CMistyperDB::Change;
             bestPercentage = std::max(bestPercentage, static_cast<double>(tables->Highest(table)));
         }
     }
@@ -46,9 +48,14 @@ void CMistyperGenerator::Walk(GeneratorState* state)
     for (int k = 0; k < start; ++k) {
         state->dictionary->Next(&state->dictionaryState, state->word[static_cast<std::size_t>(k)]);
     }
+    if (state->transitions.Dictionary() != state->dictionary) {
+        state->transitions = CDictionaryTransitions(state->dictionary);
+    }
     Labels labels;
     while (IsLive(state->dictionaryState)) {
-        labels.count = state->dictionary->GetTransitions(state->dictionaryState, labels.text, 256);
+        labels.count = MayEditWithLabels(state)
+                           ? state->transitions.Read(state->dictionaryState, labels.text, labels.targets, 256)
+                           : 0;
         for (const EditOperation operation : operations) {
             (this->*operation)(state, labels);
         }
@@ -61,6 +68,20 @@ void CMistyperGenerator::Walk(GeneratorState* state)
     }
     state->position = callerPosition;
     state->dictionaryState = callerState;
+}
+
+bool CMistyperGenerator::MayEditWithLabels(const GeneratorState* state) const
+{
+    const int p = state->position;
+    const int length = static_cast<int>(state->word.size());
+    if (inserts && p <= length) {
+        const unsigned char before = p == length ? '$' : At(state->word, p);
+        if (Passes(state, state->weight * 0.01 * tables->RowHighest(CMistyperDB::Insert, before))) {
+            return true;
+        }
+    }
+    return changes && p < length &&
+           Passes(state, state->weight * 0.01 * tables->RowHighest(CMistyperDB::Change, At(state->word, p)));
 }
 
 double CMistyperGenerator::EditWeight(const GeneratorState* state, int table, unsigned char a,
@@ -117,10 +138,8 @@ void CMistyperGenerator::EditWithEachLabel(GeneratorState* state, const Labels& 
             continue;
         }
         Trace(name, state);
-        StateT<2> prepared = state->dictionaryState;
-        state->dictionary->Next(&prepared, labels.text[n]);
         TypingEdit edit{kind, state->position, labels.text[n]};
-        TryComplete(state, weight, edit, prepared, rest);
+        TryComplete(state, weight, edit, labels.targets[n], rest);
     }
 }
 

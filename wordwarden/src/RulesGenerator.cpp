@@ -62,12 +62,14 @@ void CRulesGenerator::Walk(GeneratorState* state)
         if (!IsLive(state->dictionaryState)) {
             break;
         }
+        // No pattern from here ends where a rule may apply; the trace still shows every start.
+        const bool reaches = i + rules->LongestRulePattern() > callerPosition || log;
         if (log) {
             *log << " Start automat \n";
         }
-        const void* pattern = rules->StartState();
+        const void* pattern = reaches ? rules->StartState() : nullptr;
         int sum = 0;
-        for (int j = i; j < length; ++j) {
+        for (int j = i; pattern && j < length; ++j) {
             if (log) {
                 *log << " In automat " << marked[static_cast<std::size_t>(j)] << '\n';
             }
@@ -100,14 +102,7 @@ bool CRulesGenerator::SpanFor(const SoundexRule& rule, int position, int length,
     if (span.start < 0 || span.start > span.end || span.end > length) {
         return false;
     }
-    std::string_view text = rule.text;
-    if (text.starts_with('^')) {
-        text.remove_prefix(1);
-    }
-    if (text.ends_with('$')) {
-        text.remove_suffix(1);
-    }
-    span.text.assign(text);
+    span.text = &rule.replacement;
     return true;
 }
 
@@ -181,10 +176,10 @@ bool CRulesGenerator::MatchRule(const GeneratorState* state, const Span& span, i
             return false;
         }
     }
-    for (std::size_t k = 0; k < span.text.size(); ++k) {
+    const std::string& text = *span.text;
+    for (std::size_t k = 0; k < text.size(); ++k) {
         const int at = span.start + static_cast<int>(k);
-        const char c =
-            at < length ? CarryCase(word[static_cast<std::size_t>(at)], span.text[k]) : span.text[k];
+        const char c = at < length ? CarryCase(word[static_cast<std::size_t>(at)], text[k]) : text[k];
         state->dictionary->Next(&walk, c);
         if (!IsLive(walk)) {
             return false;
@@ -195,10 +190,11 @@ bool CRulesGenerator::MatchRule(const GeneratorState* state, const Span& span, i
 
 std::string CRulesGenerator::Rewrite(const std::string& word, const Span& span)
 {
+    const std::string& text = *span.text;
     std::string rewritten = word.substr(0, static_cast<std::size_t>(span.start));
-    for (std::size_t k = 0; k < span.text.size(); ++k) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
         const std::size_t at = static_cast<std::size_t>(span.start) + k;
-        rewritten += at < word.size() ? CarryCase(word[at], span.text[k]) : span.text[k];
+        rewritten += at < word.size() ? CarryCase(word[at], text[k]) : text[k];
     }
     rewritten.append(word, static_cast<std::size_t>(span.end));
     return rewritten;

@@ -18,6 +18,7 @@ public:
 
     void Walk(GeneratorState* state) override;
     double BestPercentage() const override { return bestPercentage; }
+    bool SearchesBySound() const override { return true; }
 
     // o's ASCII letter case carried over to n.
     static char CarryCase(char o, char n);
@@ -27,7 +28,7 @@ private:
     {
         int start = 0; // first replaced character of the word
         int end = 0;   // first character after the replaced ones
-        std::string text;
+        const std::string* text = nullptr;
     };
 
     void ApplyRule(GeneratorState* state, int rule, int position) const;

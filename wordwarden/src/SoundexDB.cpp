@@ -5,9 +5,11 @@
 #include "MessageText.h"
 #include "ThrowSite.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace NsLexaSDK {
 
@@ -72,6 +74,14 @@ void CSoundexDB::ReadRules(const std::string& path)
         rule.start = fields[0];
         rule.end = fields[1];
         rule.weight = fields[2];
+        std::string_view replacement = rule.text;
+        if (replacement.starts_with('^')) {
+            replacement.remove_prefix(1);
+        }
+        if (replacement.ends_with('$')) {
+            replacement.remove_suffix(1);
+        }
+        rule.replacement.assign(replacement);
         if (rule.IsGroup()) {
             std::istringstream indices(rule.text);
             for (int index = 0; indices >> index;) {
@@ -144,7 +154,7 @@ bool CSoundexDB::SpansFit(int rule, int patternLength, bool anchoredStart, bool 
     return record.start >= first && record.start <= record.end && record.end <= last;
 }
 
-void CSoundexDB::Validate(const std::string& rulesPath, const std::string& patternsPath) const
+void CSoundexDB::Validate(const std::string& rulesPath, const std::string& patternsPath)
 {
     if (!GroupsAreSound()) {
         Refuse(rulesPath);
@@ -173,6 +183,9 @@ void CSoundexDB::Validate(const std::string& rulesPath, const std::string& patte
                                        static_cast<std::uint32_t>(FinalValue(frame.state))),
                       frame.length, frame.anchoredStart, frame.anchoredEnd, 0)) {
             Refuse(rulesPath);
+        }
+        if (frame.length > 0 && IsFinal(frame.state)) {
+            longestPattern = std::max(longestPattern, frame.length);
         }
         if (frame.length == LongestPattern) {
             continue;

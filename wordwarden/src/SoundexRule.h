@@ -16,6 +16,8 @@ struct SoundexRule
     unsigned char weight = 0;
     std::string text;
     std::vector<int> rules;
+    // The text as inserted: without a leading "^" and a trailing "$".
+    std::string replacement;
 
     bool IsGroup() const { return weight == GroupWeight; }
 };

@@ -33,4 +33,19 @@ int CTrieNode::Labels(char* labels, int len) const
     return count;
 }
 
+int CTrieNode::LabelsWithChildren(char* labels, const void** nodes, int len) const
+{
+    if (!labels || !nodes || len <= 0) {
+        return 0;
+    }
+    const int count = std::min(len, static_cast<int>(children.size()));
+    int position = count;
+    for (auto it = children.begin(); position > 0; ++it) {
+        --position;
+        labels[position] = static_cast<char>(it->first);
+        nodes[position] = it->second;
+    }
+    return count;
+}
+
 } // namespace NsLexaSDK

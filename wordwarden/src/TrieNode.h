@@ -13,6 +13,8 @@ public:
     CTrieNode& ChildOrNew(unsigned char c);
     // Writes up to len of the smallest child characters, in descending order; returns how many.
     int Labels(char* labels, int len) const;
+    // The same labels in the same order, each with its child node.
+    int LabelsWithChildren(char* labels, const void** nodes, int len) const;
 
     int value = 0;
 

@@ -1,6 +1,7 @@
 #include "ScowlWordList.h"
 
 #include "SlipFilter.h"
+#include "SoundFilter.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -125,13 +126,18 @@ void CScowlWordList::Put(const std::string& word, std::int32_t value)
 void CScowlWordList::Read(const std::string& folder, const Levels& levels)
 {
     bool any = false;
+    std::vector<std::string> common;
     for (const std::vector<std::string>* spellings : {&AmericanSpellings, &VariantSpellings}) {
         const bool variant = spellings == &VariantSpellings;
         for (const std::string& spelling : *spellings) {
             for (const std::string& kind : Kinds) {
-                any |= ReadLists(
-                    folder, spelling + "-" + kind, 0, levels.main,
-                    [&](const std::string& word, int level) { Put(word, ValueOfLevel(level, variant)); });
+                any |= ReadLists(folder, spelling + "-" + kind, 0, levels.main,
+                                 [&](const std::string& word, int level) {
+                                     Put(word, ValueOfLevel(level, variant));
+                                     if (level <= levels.common) {
+                                         common.push_back(word);
+                                     }
+                                 });
             }
         }
     }
@@ -144,13 +150,15 @@ void CScowlWordList::Read(const std::string& folder, const Levels& levels)
         main.push_back(word);
     }
     const CSlipFilter taken(main);
+    const CSoundFilter sounds(common);
     for (const std::vector<std::string>* spellings : {&AmericanSpellings, &VariantSpellings}) {
         const bool variant = spellings == &VariantSpellings;
         for (const std::string& spelling : *spellings) {
             for (const std::string& kind : Kinds) {
                 ReadLists(folder, spelling + "-" + kind, levels.main + 1, levels.wide,
                           [&](const std::string& word, int level) {
-                              if (!IsReachedInLowerCase(word) || !taken.IsSlipOfListedWord(word)) {
+                              if (!IsReachedInLowerCase(word) ||
+                                  (!taken.IsSlipOfListedWord(word) && !sounds.SoundsLikeCommonWord(word))) {
                                   Put(word, ValueOfLevel(level, variant));
                               }
                           });

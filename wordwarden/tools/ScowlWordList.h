@@ -18,7 +18,9 @@ namespace NsLexaSDK::Tools {
 // abbreviations are taken as far as they cannot pass for a slip of a word already taken (see
 // CSlipFilter): a word reached by the program's lower-case and capitalised checks ("calender",
 // "Agee") is left out when one slip turns it into a known word; one with a capital after its
-// first letter ("McAlister") can only be typed as written and is taken. Words of the project's own
+// first letter ("McAlister") can only be typed as written and is taken. A rare word in lower case
+// that sounds like a common word and is spelt close to it ("costmary", "imposable") is left out
+// too (see CSoundFilter). Words of the project's own
 // list (the abbreviations and names of business cards the lists lack) come on top.
 //
 // Every word also stands capitalised and in capitals: the dictionary is case-sensitive and
@@ -29,8 +31,9 @@ class CScowlWordList
 public:
     struct Levels
     {
-        int main = 60; // every list up to this level
-        int wide = 70; // the levels above, as far as the slip filter allows
+        int main = 60;   // every list up to this level
+        int wide = 70;   // the levels above, as far as the slip and sound filters allow
+        int common = 35; // the common words that rare ones must not sound like
     };
 
     // The spelling categories, in the folder as "<spelling>-<kind>.<level>".

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -128,6 +129,58 @@ TEST(ProgramSequenceTest, TheSpellingRulesReachTheirWordFirst)
         const Tools::RequestAnswer answer = RequestAsTheProgramDoes(db, c.typed);
         ASSERT_FALSE(answer.suggestions.empty()) << c.typed;
         EXPECT_EQ(c.first, answer.suggestions.front()) << c.typed;
+    }
+    db->Destroy();
+}
+
+TEST(ProgramSequenceTest, SpellingsByEarReachTheirWord)
+{
+    // Spellings of a writer who knows the word only by ear, two or more edits from it: the
+    // sounds-alike search finds them among the suggestions shown.
+    IDestructible* db = LoadWordwardenDB(ShippedDatabase.c_str());
+    const struct
+    {
+        const char* typed;
+        const char* meant;
+    } cases[] = {
+        {"akomodate", "accommodate"}, {"definatly", "definitely"}, {"rythm", "rhythm"},
+        {"sissors", "scissors"},      {"fotograf", "photograph"},  {"sikology", "psychology"},
+        {"neumonia", "pneumonia"},    {"rekwire", "require"},      {"payshent", "patient"},
+        {"Akomodate", "Accommodate"}, {"RYTHM", "RHYTHM"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> shown = RequestAsTheProgramDoes(db, c.typed).suggestions;
+        if (shown.size() > 15) {
+            shown.resize(15);
+        }
+        EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), c.meant)) << c.typed;
+    }
+    db->Destroy();
+}
+
+TEST(ProgramSequenceTest, RareWordsThatSoundLikeCommonOnesAreLeftOut)
+{
+    IDestructible* db = LoadWordwardenDB(ShippedDatabase.c_str());
+    const struct
+    {
+        const char* word;
+        bool known;
+    } cases[] = {
+        // rare words of the wider level spelt by ear from a common word
+        {"complotting", false},  // completing
+        {"costmary", false},     // customary
+        {"imposable", false},    // impossible
+        {"obsoletely", false},   // absolutely
+        {"reoccurrence", false}, // recurrence
+        {"transeunt", false},    // transient
+        // rare words that sound like no common word, and the common words themselves
+        {"sommelier", true},
+        {"naturopath", true},
+        {"customary", true},
+        {"impossible", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.known, RequestAsTheProgramDoes(db, c.word).known) << c.word;
     }
     db->Destroy();
 }

@@ -18,6 +18,8 @@ int main(int argc, char** argv)
         "largest SCOWL size level taken whole")(
         "wide-level", po::value(&sources.levels.wide)->default_value(70),
         "largest SCOWL size level of which words are taken that pass for no slip of a word taken")(
+        "common-level", po::value(&sources.levels.common)->default_value(35),
+        "largest SCOWL size level of the common words that the rarer words taken must not sound like")(
         "data", po::value(&sources.dataFolder)->required(),
         "folder of words-left-out.txt, card-words.txt, spelling.rules, errorfreq.conf, speller.cfg and "
         "version.txt")("output", po::value(&output)->required(), "the database folder to write (LDB)");
