@@ -1,5 +1,6 @@
 #include "view/CardMouseEditing.h"
 
+#include "document/DocumentEdit.h"
 #include "document/PlaketsDoc.h"
 #include "document/PropertiesSheet.h"
 #include "elements/CalloutBL.h"
@@ -179,7 +180,7 @@ void CCardMouseEditing::OnLButtonDown(bool ctrl, const DevicePoint& pixel)
         if (document.tracker.HitTestAll(point) != CMultiRectTracker::hitNothing) {
             // A move or resize ends with the release; refused, the press ends here.
             if (!document.tracker.TrackSelection(view, point, false))
-                FinishPress(false);
+                FinishPress();
             return;
         }
         ResetTextStyles();
@@ -188,7 +189,7 @@ void CCardMouseEditing::OnLButtonDown(bool ctrl, const DevicePoint& pixel)
         // While a drawing tool holds the mouse there is no rubber band: the press is a click.
         if (view.HasCapture()) {
             SelectClicked(point);
-            FinishPress(false);
+            FinishPress();
             return;
         }
         StartRubberBand(pixel, point);
@@ -215,7 +216,7 @@ void CCardMouseEditing::OnRButtonDown(bool ctrl, const DevicePoint& pixel)
                 document.tracker.Clear();
             SelectClicked(point);
         }
-        FinishPress(false);
+        FinishPress();
         view.ShowMouseStatus(point);
     } catch (...) {
         Recover("Pressing the right mouse button on the card");
@@ -251,7 +252,7 @@ void CCardMouseEditing::EndRubberBand(bool keepRectangle, const DevicePoint& pix
     } else {
         SelectClicked(pressPoint);
     }
-    FinishPress(false);
+    FinishPress();
 }
 
 void CCardMouseEditing::SelectInside(const Rect& band)
@@ -305,21 +306,33 @@ CElement* CCardMouseEditing::ElementAtPoint(const Point& point) const
     return PickElement(point, [&point](const CElement& element) { return element.HitTest(point); });
 }
 
-void CCardMouseEditing::FinishPress(bool changed)
+void CCardMouseEditing::FinishPress()
 {
-    if (changed)
-        document.SetModifiedFlag();
+    CDocumentEdit selectionOnly(document);
+    FinishPress(selectionOnly);
+}
+
+void CCardMouseEditing::FinishPress(CDocumentEdit& edit)
+{
     // The list holds the tracker's elements the other way round: the one selected last first.
     document.selection.assign(document.tracker.selected.rbegin(), document.tracker.selected.rend());
     view.ShowElementProperties(document.selection.size() == 1 ? document.selection.front() : nullptr, false);
     view.viewport()->update();
-    document.UpdateAllViews(nullptr);
+    edit.Commit();
+}
+
+void CCardMouseEditing::EndGesture(const std::function<void()>& endInTracker)
+{
+    // What the tracker changes is a step of the gesture's edit.
+    CDocumentEdit edit(document);
+    endInTracker();
+    FinishPress(edit);
 }
 
 void CCardMouseEditing::CancelGesture()
 {
     if (document.tracker.IsTracking())
-        FinishPress(document.tracker.TrackCancel(view));
+        EndGesture([this] { document.tracker.TrackCancel(view); });
     else if (bandRunning)
         EndRubberBand(false, bandOrigin);
 }
@@ -328,7 +341,7 @@ void CCardMouseEditing::OnCaptureLost()
 {
     try {
         if (document.tracker.IsTracking()) {
-            FinishPress(document.tracker.TrackCaptureLost(view));
+            EndGesture([this] { document.tracker.TrackCaptureLost(view); });
         } else if (bandRunning) {
             EndRubberBand(false, bandOrigin);
         } else if (view.HasCapture()) {
@@ -419,7 +432,7 @@ void CCardMouseEditing::OnLButtonUp(bool ctrl, const DevicePoint& pixel)
         view.ShowMousePosOnRulers(pixel);
         const Point point = view.DeviceToLogicalPoint(pixel);
         if (document.tracker.IsTracking()) {
-            FinishPress(document.tracker.TrackButtonUp(view, pixel));
+            EndGesture([&] { document.tracker.TrackButtonUp(view, pixel); });
         } else if (bandRunning) {
             EndRubberBand(true, pixel);
         } else {
@@ -481,20 +494,17 @@ void CCardMouseEditing::FinishDrawing(bool ctrl)
         return;
     if (tool == ElementType::Text)
         element->text = newTextElementText;
-    element->side = document.currentSide;
     if (view.newElementShadowSet == 1) {
         element->shadowColor = view.newElementShadow.shadowColor;
         element->shadowAlpha = view.newElementShadow.shadowAlpha;
         element->shadowDx = view.newElementShadow.shadowDx;
         element->shadowDy = view.newElementShadow.shadowDy;
     }
-    document.PushUndo(0);
-    CElement* added = element.get();
-    document.elements.push_back(std::move(element));
+    CDocumentEdit edit(document);
+    CElement* added = document.AddElement(edit, std::move(element));
     document.ClearSelection();
     document.AddToSelection(added);
-    document.SetModifiedFlag();
-    document.UpdateAllViews(nullptr, added);
+    edit.Commit(added);
     view.ShowElementProperties(added, true);
     document.currentTool = PointerTool;
 }
@@ -567,17 +577,17 @@ void CCardMouseEditing::OnEndLabelEdit(const std::string& text)
         }
         CElement& element = *view.editedText;
         view.editedText = nullptr;
+        CDocumentEdit edit(document);
         // An edit that changes nothing records nothing.
         if (element.text != text) {
-            document.PushUndo(0);
+            edit.Change();
             element.text = text;
-            document.SetModifiedFlag();
         }
         document.ClearSelection();
         document.AddToSelection(&element);
         if (element.typeCode == ElementType::Text)
             IPropertiesSheet::Current().LoadTextPages(element);
-        document.UpdateAllViews(nullptr);
+        edit.Commit();
     } catch (...) {
         LogCaughtException("Ending the edit on the card");
     }
@@ -607,7 +617,6 @@ bool CCardMouseEditing::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     if (IsArrowKey(key)) {
         MoveSelectionByKey(key, ctrl);
-        document.UpdateAllViews(nullptr);
         return true;
     }
     if (key == Qt::Key_Delete) {
@@ -630,8 +639,7 @@ bool CCardMouseEditing::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void CCardMouseEditing::MoveSelectionByKey(int key, bool ctrl)
 {
-    if (document.selection.empty())
-        return;
+    CDocumentEdit edit(document);
     const std::int64_t step = ctrl ? 10 : 1;
     const std::int64_t dx = key == Qt::Key_Left ? -step : key == Qt::Key_Right ? step : 0;
     const std::int64_t dy = key == Qt::Key_Up ? -step : key == Qt::Key_Down ? step : 0;
@@ -647,12 +655,11 @@ void CCardMouseEditing::MoveSelectionByKey(int key, bool ctrl)
             moves.emplace_back(element, moved);
     }
     // A key that moves nothing records nothing.
-    if (moves.empty())
-        return;
-    document.PushUndo(0);
+    if (!moves.empty())
+        edit.Change();
     for (const auto& [element, moved] : moves)
         element->MoveTo(moved.left, moved.top, moved.right, moved.bottom);
-    document.SetModifiedFlag();
+    edit.Commit();
 }
 
 void CCardMouseEditing::ResetTextStyles()

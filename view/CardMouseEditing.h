@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class CDocumentEdit;
 class CEditText;
 class CElement;
 class CPlaketsDoc;
@@ -73,8 +74,11 @@ private:
     void AddToTracker(CElement* element);
     void SelectClicked(const Point& point);
     void SelectInside(const Rect& band);
-    // The end of every press: steps that follow the gesture, if any.
-    void FinishPress(bool changed);
+    // The end of every press: the selection taken from the tracker and shown, the edit committed.
+    void FinishPress();
+    void FinishPress(CDocumentEdit& edit);
+    // A move or resize ended by the tracker (release, Escape, the loss of the mouse).
+    void EndGesture(const std::function<void()>& endInTracker);
     void StartRubberBand(const DevicePoint& pixel, const Point& point);
     void EndRubberBand(bool keepRectangle, const DevicePoint& pixel);
     void CancelGesture();

@@ -490,6 +490,24 @@ TEST_F(CardMouseEditing, AFailureWhileDrawingLeavesNoCaptureNorHalfDrawnElement)
     EXPECT_FALSE(view->HasCapture());
 }
 
+TEST_F(CardMouseEditing, AMoveThatFailsAsItEndsLeavesTheCardAsItWas)
+{
+    Add<CRectangle>(Rect(100, 100, 140, 140));
+    Click(QPoint(120, 120));
+    RecordingPropertiesSheet sheet;
+    Press(QPoint(120, 120));
+    MoveTo(QPoint(135, 130));
+    // The pane fails once the tracker has moved the element, before the gesture ends.
+    sheet.failOnShow = true;
+    Release(QPoint(135, 130));
+    ASSERT_EQ(1u, document.elements.size());
+    EXPECT_EQ(Rect(100, 100, 140, 140), document.elements.front()->GetRect());
+    EXPECT_EQ(0, UndoLevels());
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(document.selection.empty());
+    EXPECT_FALSE(view->HasCapture());
+}
+
 TEST_F(CardMouseEditing, CursorsShowTheHandlesAndTheTool)
 {
     Add<CRectangle>(Rect(100, 100, 140, 140));
