@@ -172,8 +172,8 @@ void CCardMouseEditing::OnLButtonDown(bool ctrl, const DevicePoint& pixel)
 {
     try {
         const Point point = view.DeviceToLogicalPoint(pixel);
-        view.dragStart = point;
-        view.dragEnd = point;
+        dragStart = point;
+        dragEnd = point;
         if (document.currentTool != PointerTool)
             view.SetCapture();
 
@@ -207,9 +207,9 @@ void CCardMouseEditing::OnRButtonDown(bool ctrl, const DevicePoint& pixel)
     }
     try {
         const Point point = view.DeviceToLogicalPoint(pixel);
-        view.rightClickHit = ElementAtPoint(point) != nullptr;
-        view.dragStart = point;
-        view.dragEnd = point;
+        rightClickHit = ElementAtPoint(point) != nullptr;
+        dragStart = point;
+        dragEnd = point;
         if (document.tracker.HitTestAll(point) == CMultiRectTracker::hitNothing) {
             ResetTextStyles();
             if (!ctrl)
@@ -345,7 +345,7 @@ void CCardMouseEditing::OnCaptureLost()
         } else if (bandRunning) {
             EndRubberBand(false, bandOrigin);
         } else if (view.HasCapture()) {
-            view.drawnElement.reset();
+            drawnElement.reset();
             view.ReleaseCapture();
             view.viewport()->update();
         }
@@ -379,48 +379,48 @@ void CCardMouseEditing::OnMouseMove(bool leftButtonDown, const DevicePoint& pixe
 
 void CCardMouseEditing::DrawWithTool(const Point& point)
 {
-    NotBelowZero(view.dragStart);
-    NotBelowZero(view.dragEnd);
+    NotBelowZero(dragStart);
+    NotBelowZero(dragEnd);
     const std::uint16_t tool = document.currentTool;
     if (tool == ElementType::FreehandLine || tool == ElementType::ClosedCurve) {
-        if (!view.drawnElement) {
+        if (!drawnElement) {
             if (tool == ElementType::FreehandLine) {
-                view.drawnElement = std::make_unique<CFreehandLine>(view.dragStart, view.dragEnd);
+                drawnElement = std::make_unique<CFreehandLine>(dragStart, dragEnd);
             } else {
-                view.drawnElement = std::make_unique<CClosedCurve>(view.dragStart, view.dragEnd);
-                view.drawnElement->docShadowColor = document.shadowColor;
-                view.drawnElement->docShadowLength = document.shadowLength;
+                drawnElement = std::make_unique<CClosedCurve>(dragStart, dragEnd);
+                drawnElement->docShadowColor = document.shadowColor;
+                drawnElement->docShadowLength = document.shadowLength;
             }
         }
-        view.drawnElement->AddPoint(point);
+        drawnElement->AddPoint(point);
     } else {
-        if (view.drawnElement) {
-            view.InvalidateElement(view.drawnElement.get());
-            view.drawnElement.reset();
+        if (drawnElement) {
+            view.InvalidateElement(drawnElement.get());
+            drawnElement.reset();
         }
-        view.dragEnd = point;
+        dragEnd = point;
         if (tool != PointerTool)
-            view.drawnElement = CreateElementForTool();
+            drawnElement = CreateElementForTool();
     }
-    view.dragEnd = point;
-    if (view.drawnElement)
-        view.InvalidateElement(view.drawnElement.get());
+    dragEnd = point;
+    if (drawnElement)
+        view.InvalidateElement(drawnElement.get());
 }
 
 std::unique_ptr<CElement> CCardMouseEditing::CreateElementForTool()
 {
     document.ClearSelection();
-    NotBelowZero(view.dragStart);
-    NotBelowZero(view.dragEnd);
+    NotBelowZero(dragStart);
+    NotBelowZero(dragEnd);
     const Rect area(0, 0, document.cardWidth + cardMargin, document.cardHeight + cardMargin);
-    if (!area.PtInRect(view.dragStart) && !area.PtInRect(view.dragEnd))
+    if (!area.PtInRect(dragStart) && !area.PtInRect(dragEnd))
         return nullptr;
     const auto found = std::find_if(toolClasses.begin(), toolClasses.end(), [this](const ToolClass& entry) {
         return entry.tool == document.currentTool;
     });
     if (found == toolClasses.end())
         return nullptr;
-    std::unique_ptr<CElement> element = found->make(view.dragStart, view.dragEnd);
+    std::unique_ptr<CElement> element = found->make(dragStart, dragEnd);
     element->docShadowColor = document.shadowColor;
     element->docShadowLength = document.shadowLength;
     return element;
@@ -436,7 +436,7 @@ void CCardMouseEditing::OnLButtonUp(bool ctrl, const DevicePoint& pixel)
         } else if (bandRunning) {
             EndRubberBand(true, pixel);
         } else {
-            view.dragEnd = point;
+            dragEnd = point;
             if (view.HasCapture()) {
                 const ScopeExit release([this] { view.ReleaseCapture(); });
                 FinishDrawing(ctrl);
@@ -456,8 +456,8 @@ void CCardMouseEditing::FinishDrawing(bool ctrl)
         document.ClearSelection();
         ResetTextStyles();
     }
-    Point& start = view.dragStart;
-    Point& end = view.dragEnd;
+    Point& start = dragStart;
+    Point& end = dragEnd;
     const std::uint16_t tool = document.currentTool;
     const bool shortX = IsShort(start.x, end.x);
     const bool shortY = IsShort(start.y, end.y);
@@ -474,31 +474,31 @@ void CCardMouseEditing::FinishDrawing(bool ctrl)
     }
 
     if (tool == ElementType::ClosedCurve) {
-        if (view.drawnElement) {
-            const auto* curve = static_cast<const CPointListElement*>(view.drawnElement.get());
+        if (drawnElement) {
+            const auto* curve = static_cast<const CPointListElement*>(drawnElement.get());
             if (!curve->Points().empty()) {
                 const FloatPoint first = curve->Points().front();
-                view.drawnElement->AddPoint(Point(std::int32_t(first.x), std::int32_t(first.y)));
+                drawnElement->AddPoint(Point(std::int32_t(first.x), std::int32_t(first.y)));
             }
         }
     } else if (tool != ElementType::FreehandLine && tool != PointerTool) {
-        view.drawnElement.reset();
-        view.drawnElement = CreateElementForTool();
-        if (!view.drawnElement)
+        drawnElement.reset();
+        drawnElement = CreateElementForTool();
+        if (!drawnElement)
             view.ShowElementProperties(nullptr, false);
     }
 
     // From here the element is this function's, so a failure destroys it.
-    std::unique_ptr<CElement> element = std::move(view.drawnElement);
+    std::unique_ptr<CElement> element = std::move(drawnElement);
     if (!element)
         return;
     if (tool == ElementType::Text)
         element->text = newTextElementText;
-    if (view.newElementShadowSet == 1) {
-        element->shadowColor = view.newElementShadow.shadowColor;
-        element->shadowAlpha = view.newElementShadow.shadowAlpha;
-        element->shadowDx = view.newElementShadow.shadowDx;
-        element->shadowDy = view.newElementShadow.shadowDy;
+    if (newElementShadow) {
+        element->shadowColor = newElementShadow->shadowColor;
+        element->shadowAlpha = newElementShadow->shadowAlpha;
+        element->shadowDx = newElementShadow->shadowDx;
+        element->shadowDy = newElementShadow->shadowDy;
     }
     CDocumentEdit edit(document);
     CElement* added = document.AddElement(edit, std::move(element));
@@ -538,7 +538,7 @@ void CCardMouseEditing::OpenTextEditor(CElement& text)
     editor->setFont(EditorFont(text.font, view.zoom, *editor));
     QObject::connect(editor, &CEditText::editEnded, &view,
                      [this](const std::string& typed) { view.OnEndLabelEdit(typed); });
-    view.editedText = &text;
+    editedText = &text;
     textEditor = editor;
     editor->Start(text.text);
 }
@@ -556,14 +556,14 @@ CEditText* CCardMouseEditing::TextEditor() const
 bool CCardMouseEditing::IsEditedTextOnCard() const
 {
     return std::any_of(document.elements.begin(), document.elements.end(),
-                       [this](const auto& element) { return element.get() == view.editedText; });
+                       [this](const auto& element) { return element.get() == editedText; });
 }
 
 void CCardMouseEditing::OnElementsChanged()
 {
-    if (!view.editedText || IsEditedTextOnCard())
+    if (!editedText || IsEditedTextOnCard())
         return;
-    view.editedText = nullptr;
+    editedText = nullptr;
     if (textEditor)
         textEditor->Abandon();
 }
@@ -571,12 +571,12 @@ void CCardMouseEditing::OnElementsChanged()
 void CCardMouseEditing::OnEndLabelEdit(const std::string& text)
 {
     try {
-        if (!view.editedText || !IsEditedTextOnCard()) {
-            view.editedText = nullptr;
+        if (!editedText || !IsEditedTextOnCard()) {
+            editedText = nullptr;
             return;
         }
-        CElement& element = *view.editedText;
-        view.editedText = nullptr;
+        CElement& element = *editedText;
+        editedText = nullptr;
         CDocumentEdit edit(document);
         // An edit that changes nothing records nothing.
         if (element.text != text) {
@@ -599,8 +599,8 @@ void CCardMouseEditing::OnContextMenu(const QPoint& screenPoint)
         suppressContextMenu = false;
         return;
     }
-    const int menuId = !document.selection.empty() && view.rightClickHit ? CCardContextMenu::elementMenu
-                                                                         : CCardContextMenu::cardMenu;
+    const int menuId = !document.selection.empty() && rightClickHit ? CCardContextMenu::elementMenu
+                                                                    : CCardContextMenu::cardMenu;
     QMenu* menu = CCardContextMenu::Build(menuId, *view.window(), &view);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(screenPoint);
@@ -687,7 +687,7 @@ void CCardMouseEditing::RunCommand(int id)
 void CCardMouseEditing::Recover(const char* where)
 {
     LogCaughtException(where);
-    view.drawnElement.reset();
+    drawnElement.reset();
     bandRunning = false;
     if (rubberBand)
         rubberBand->hide();

@@ -863,8 +863,7 @@ void CPlaketsView::OnShadowToAll(const ShadowParams* params)
         element->shadowDx = params->shadowDx;
         element->shadowDy = params->shadowDy;
     }
-    newElementShadowSet = 1;
-    newElementShadow = *params;
+    editing->SetNewElementShadow(*params);
     edit.Commit();
 }
 

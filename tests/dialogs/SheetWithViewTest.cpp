@@ -14,6 +14,7 @@
 #include "elements/Rectangle.h"
 #include "framework/RecordingMessageBox.h"
 #include "tests/support/QtPrinters.h"
+#include "view/CardMouseEditing.h"
 #include "view/PlaketsView.h"
 
 #include <QCheckBox>
@@ -209,7 +210,7 @@ TEST_F(SheetWithView, AShadowForAllObjectsReachesBothSidesAndSwitchesNoneOn)
     EXPECT_EQ(selected->shadowOn, 1);
     EXPECT_EQ(front->shadowOn, 0);
     EXPECT_EQ(back->shadowOn, 1);
-    EXPECT_EQ(cardView->newElementShadowSet, 1);
+    EXPECT_TRUE(cardView->Editing().NewElementShadow().has_value());
     EXPECT_EQ(UndoLevels(), 2u);
 }
 
