@@ -384,13 +384,10 @@ void CCardMouseEditing::DrawWithTool(const Point& point)
     const std::uint16_t tool = document.currentTool;
     if (tool == ElementType::FreehandLine || tool == ElementType::ClosedCurve) {
         if (!drawnElement) {
-            if (tool == ElementType::FreehandLine) {
+            if (tool == ElementType::FreehandLine)
                 drawnElement = std::make_unique<CFreehandLine>(dragStart, dragEnd);
-            } else {
+            else
                 drawnElement = std::make_unique<CClosedCurve>(dragStart, dragEnd);
-                drawnElement->docShadowColor = document.shadowColor;
-                drawnElement->docShadowLength = document.shadowLength;
-            }
         }
         drawnElement->AddPoint(point);
     } else {
@@ -420,10 +417,7 @@ std::unique_ptr<CElement> CCardMouseEditing::CreateElementForTool()
     });
     if (found == toolClasses.end())
         return nullptr;
-    std::unique_ptr<CElement> element = found->make(dragStart, dragEnd);
-    element->docShadowColor = document.shadowColor;
-    element->docShadowLength = document.shadowLength;
-    return element;
+    return found->make(dragStart, dragEnd);
 }
 
 void CCardMouseEditing::OnLButtonUp(bool ctrl, const DevicePoint& pixel)
