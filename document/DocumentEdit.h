@@ -22,8 +22,8 @@ class CDocumentEdit
 public:
     enum class Undo
     {
-        level,                // the element list, pictures sharing their pixels with the level
-        levelWithOwnPictures, // the same with a copy of each picture's pixels, which a step changes in place
+        level,                // the element list, its pictures sharing their pixels with the card
+        levelWithOwnPictures, // the same, the pictures with pixels of their own: a step changes them
         none,                 // nothing: the card size, the sides, backgrounds, options, locks
     };
 
@@ -34,7 +34,6 @@ public:
 
     // Comes before every step that changes what the card stores; the first records the undo level.
     void Change();
-    bool Changed() const { return changed; }
     // The edit is complete: a changed card is marked modified, and every view shows the card (the
     // hint names the element the edit is about, or is null). An edit in which nothing changed only
     // has the views show the card.
