@@ -233,100 +233,88 @@ void CModelessPropSheet::LoadTextValues(const CElement& element)
 
 void CModelessPropSheet::ApplyShapePages(CElement& element, int refreshPictureAlpha)
 {
-    try {
-        const CPropShape::Values& style = stylePage->values;
-        const CPropShapeGeneral::Values& sizePos = sizePosPage->values;
-        const bool picture = element.typeCode == ElementType::KvImage;
-        element.dashStyle = style.dashStyle;
-        element.penWidth = style.penWidth;
-        element.rotation = sizePos.rotationEdit;
-        element.lineColor = style.lineColor;
-        element.fillColor = style.fillColor;
-        element.patternColor = style.patternColor;
-        element.fillPattern = style.fillPattern;
-        // On a picture the two boxes fix its proportions instead.
-        if (!picture) {
-            element.noFill = style.noFill;
-            style.shadow.CopyTo(element);
-        }
-        element.opacity = style.opacity;
-        if (picture && refreshPictureAlpha == 1)
-            static_cast<CKvImage&>(element).ApplyOpacity();
-        element.locked = sizePos.lock;
-        const std::int32_t right = sizePos.left + sizePos.width;
-        const std::int32_t bottom = sizePos.top + sizePos.height;
-        if (element.typeCode == ElementType::FreehandLine || element.typeCode == ElementType::ClosedCurve)
-            element.ResizeTo(sizePos.left, sizePos.top, right, bottom);
-        else
-            element.MoveTo(sizePos.left, sizePos.top, right, bottom);
-        element.rotation = sizePos.rotationSlider;
-        if (picture) {
-            // "Based on Width" wins over "Based on Height"; a picture without pixels keeps the size
-            // typed.
-            const auto& image = static_cast<const CKvImage&>(element);
-            const bool basedOnWidth = style.shadow.shadowOn != 0;
-            const bool basedOnHeight = style.noFill != 0;
-            if (basedOnWidth) {
-                if (image.picWidth != 0) {
-                    const auto height = std::int64_t(sizePos.width) * image.picHeight / image.picWidth;
-                    element.MoveTo(sizePos.left, sizePos.top, right, sizePos.top + std::int32_t(height));
-                }
-            } else if (basedOnHeight && image.picHeight != 0) {
-                const auto width = std::int64_t(sizePos.height) * image.picWidth / image.picHeight;
-                element.MoveTo(sizePos.left, sizePos.top, sizePos.left + std::int32_t(width), bottom);
+    const CPropShape::Values& style = stylePage->values;
+    const CPropShapeGeneral::Values& sizePos = sizePosPage->values;
+    const bool picture = element.typeCode == ElementType::KvImage;
+    element.dashStyle = style.dashStyle;
+    element.penWidth = style.penWidth;
+    element.rotation = sizePos.rotationEdit;
+    element.lineColor = style.lineColor;
+    element.fillColor = style.fillColor;
+    element.patternColor = style.patternColor;
+    element.fillPattern = style.fillPattern;
+    // On a picture the two boxes fix its proportions instead.
+    if (!picture) {
+        element.noFill = style.noFill;
+        style.shadow.CopyTo(element);
+    }
+    element.opacity = style.opacity;
+    if (picture && refreshPictureAlpha == 1)
+        static_cast<CKvImage&>(element).ApplyOpacity();
+    element.locked = sizePos.lock;
+    const std::int32_t right = sizePos.left + sizePos.width;
+    const std::int32_t bottom = sizePos.top + sizePos.height;
+    if (element.typeCode == ElementType::FreehandLine || element.typeCode == ElementType::ClosedCurve)
+        element.ResizeTo(sizePos.left, sizePos.top, right, bottom);
+    else
+        element.MoveTo(sizePos.left, sizePos.top, right, bottom);
+    element.rotation = sizePos.rotationSlider;
+    if (picture) {
+        // "Based on Width" wins over "Based on Height"; a picture without pixels keeps the size
+        // typed.
+        const auto& image = static_cast<const CKvImage&>(element);
+        const bool basedOnWidth = style.shadow.shadowOn != 0;
+        const bool basedOnHeight = style.noFill != 0;
+        if (basedOnWidth) {
+            if (image.picWidth != 0) {
+                const auto height = std::int64_t(sizePos.width) * image.picHeight / image.picWidth;
+                element.MoveTo(sizePos.left, sizePos.top, right, sizePos.top + std::int32_t(height));
             }
+        } else if (basedOnHeight && image.picHeight != 0) {
+            const auto width = std::int64_t(sizePos.height) * image.picWidth / image.picHeight;
+            element.MoveTo(sizePos.left, sizePos.top, sizePos.left + std::int32_t(width), bottom);
         }
-    } catch (...) {
-        LogCaughtException("Copying the Style and Size & Pos pages into an element");
     }
 }
 
 void CModelessPropSheet::ApplyLinePage(CElement& element)
 {
-    try {
-        CPropLine::Values& line = linePage->values;
-        element.penWidth = line.width;
-        element.lineColor = line.color;
-        element.dashStyle = line.dashStyle;
-        if (auto* straight = dynamic_cast<CLine*>(&element))
-            straight->lineDirection = line.direction;
-        line.shadow.CopyTo(element);
-        const bool swapped = line.left > line.right || line.top > line.bottom;
-        if (line.left > line.right)
-            std::swap(line.left, line.right);
-        if (line.top > line.bottom)
-            std::swap(line.top, line.bottom);
-        element.locked = line.lock;
-        element.opacity = line.opacity;
-        element.MoveTo(line.left, line.top, line.right, line.bottom);
-        // The edits show the edges as the line now has them, so the next edge typed lands where
-        // the user sees it.
-        if (swapped)
-            linePage->Refresh();
-    } catch (...) {
-        LogCaughtException("Copying the Line page into a line");
-    }
+    CPropLine::Values& line = linePage->values;
+    element.penWidth = line.width;
+    element.lineColor = line.color;
+    element.dashStyle = line.dashStyle;
+    if (auto* straight = dynamic_cast<CLine*>(&element))
+        straight->lineDirection = line.direction;
+    line.shadow.CopyTo(element);
+    const bool swapped = line.left > line.right || line.top > line.bottom;
+    if (line.left > line.right)
+        std::swap(line.left, line.right);
+    if (line.top > line.bottom)
+        std::swap(line.top, line.bottom);
+    element.locked = line.lock;
+    element.opacity = line.opacity;
+    element.MoveTo(line.left, line.top, line.right, line.bottom);
+    // The edits show the edges as the line now has them, so the next edge typed lands where
+    // the user sees it.
+    if (swapped)
+        linePage->Refresh();
 }
 
 void CModelessPropSheet::ApplyTextPages(CElement& element)
 {
-    try {
-        const CPropText::Values& text = textPage->values;
-        element.text = text.text;
-        element.rotation = text.rotationEdit;
-        element.verticalText = text.verticalText;
-        element.hAlign = text.hAlign;
-        element.vAlign = text.vAlign;
-        text.shadow.CopyTo(element);
-        element.font = fontPage->CurrentLogFont();
-        element.textColor = fontPage->textColor;
-        element.MoveTo(text.left, text.top, text.left + text.width, text.top + text.height);
-        element.locked = text.lock;
-        element.opacity = text.opacity;
-        element.rotation = text.rotationSlider;
-    } catch (...) {
-        LogCaughtException("Copying the Text and Font pages into a text");
-    }
+    const CPropText::Values& text = textPage->values;
+    element.text = text.text;
+    element.rotation = text.rotationEdit;
+    element.verticalText = text.verticalText;
+    element.hAlign = text.hAlign;
+    element.vAlign = text.vAlign;
+    text.shadow.CopyTo(element);
+    element.font = fontPage->CurrentLogFont();
+    element.textColor = fontPage->textColor;
+    element.MoveTo(text.left, text.top, text.left + text.width, text.top + text.height);
+    element.locked = text.lock;
+    element.opacity = text.opacity;
+    element.rotation = text.rotationSlider;
 }
 
 void CModelessPropSheet::ShowPane()

@@ -39,8 +39,8 @@ public:
     virtual void SaveControls() {}
 
     // Saves the controls and sends the active card view the properties message with wParam; does
-    // nothing outside a sheet, while muted, or (after saving) without an active view. Errors are
-    // swallowed: a failed apply leaves the element as the view left it.
+    // nothing outside a sheet, while muted, or (after saving) without an active view. This is where
+    // a failure of the apply ends, written to the log: the view has left the card as it was.
     virtual void ApplyPage(int wParam = 0);
 
     bool Muted() const;

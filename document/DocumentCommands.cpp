@@ -1,5 +1,6 @@
 #include "document/DocumentCommands.h"
 
+#include "document/DocumentEdit.h"
 #include "document/PictureLoading.h"
 #include "document/PlaketsDoc.h"
 #include "document/PropertiesSheet.h"
@@ -230,14 +231,10 @@ void CDocumentCommands::OnInsertPicture()
     if (bitmap.isNull())
         return;
 
-    auto picture = std::make_unique<CKvImage>(Point(CardOrigin.x + 10, CardOrigin.y + 10), bitmap,
-                                              document.cardWidth, document.cardHeight, true);
-    picture->side = document.currentSide;
-    picture->docShadowColor = document.shadowColor;
-    CElement* inserted = picture.get();
-
-    document.PushUndo(0);
-    document.elements.push_back(std::move(picture));
+    CDocumentEdit edit(document);
+    CElement* inserted = document.AddElement(
+        edit, std::make_unique<CKvImage>(Point(CardOrigin.x + 10, CardOrigin.y + 10), bitmap,
+                                         document.cardWidth, document.cardHeight, true));
     document.ClearSelection();
     document.AddToSelection(inserted);
 
@@ -246,8 +243,7 @@ void CDocumentCommands::OnInsertPicture()
     sheet.ShowPane();
     sheet.LoadShapePages(*inserted);
 
-    document.SetModifiedFlag();
-    document.UpdateAllViews(nullptr, inserted);
+    edit.Commit(inserted);
 }
 
 void CDocumentCommands::OnSelectBackground()
@@ -256,25 +252,31 @@ void CDocumentCommands::OnSelectBackground()
     const QImage bitmap = ChoosePicture(AppFolders::backgroundsFolder, "*.wmf*");
     if (bitmap.isNull())
         return;
-    OnRemoveBackground();
-    auto background = std::make_unique<CBkgImage>(bitmap, document.cardWidth, document.cardHeight);
-    background->side = document.currentSide;
-    const CElement* added = background.get();
-    document.elements.insert(document.elements.begin(), std::move(background));
-    document.SetModifiedFlag();
-    document.UpdateAllViews(nullptr, added);
+    CDocumentEdit edit(document, CDocumentEdit::Undo::none);
+    RemoveBackgrounds(edit);
+    const CElement* added = document.AddElement(
+        edit, std::make_unique<CBkgImage>(bitmap, document.cardWidth, document.cardHeight),
+        CPlaketsDoc::Placement::bottom);
+    edit.Commit(added);
 }
 
 void CDocumentCommands::OnRemoveBackground()
+{
+    CDocumentEdit edit(document, CDocumentEdit::Undo::none);
+    RemoveBackgrounds(edit);
+    edit.Commit();
+}
+
+void CDocumentCommands::RemoveBackgrounds(CDocumentEdit& edit)
 {
     std::vector<const CElement*> backgrounds;
     for (const auto& element : document.elements) {
         if (IsBackgroundOfSide(*element, document.currentSide))
             backgrounds.push_back(element.get());
     }
+    // Even a side without a background counts as changed.
+    edit.Change();
     // Taken out of the selection too, so that nothing selected is left pointing at them.
     for (const CElement* background : backgrounds)
         document.TakeElement(background);
-    document.SetModifiedFlag();
-    document.UpdateAllViews(nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class CDocumentEdit;
 class CPlaketsDoc;
 
 // The card document's commands: the drawing tools, Insert Picture, the background picture of the
@@ -34,5 +35,8 @@ public:
     static std::uint16_t ToolOf(int commandId);
 
 private:
+    // The step of an edit that destroys the background pictures of the side being edited.
+    void RemoveBackgrounds(CDocumentEdit& edit);
+
     CPlaketsDoc& document;
 };

@@ -1,5 +1,6 @@
 #include "document/MultiRectTracker.h"
 
+#include "document/DocumentEdit.h"
 #include "document/PlaketsDoc.h"
 #include "document/TrackerView.h"
 #include "elements/Element.h"
@@ -425,12 +426,14 @@ bool CMultiRectTracker::EndResize(ITrackerView& view)
     // A tracker emptied meanwhile (the card was replaced) has nothing left to resize.
     if (rect == rectSave || selected.empty())
         return false;
-    view.GetDocument()->PushUndo(0);
+    CDocumentEdit edit(*view.GetDocument());
     // A locked element keeps its size; the level is recorded all the same.
+    edit.Change();
     if (lastHit->locked == 0) {
         const Rect resized = ResizedRect();
         lastHit->ResizeTo(resized.left, resized.top, resized.right, resized.bottom);
     }
+    edit.Commit();
     return true;
 }
 
@@ -452,13 +455,15 @@ bool CMultiRectTracker::ApplySavedRects(ITrackerView& view)
     DeleteSavedRects();
     if (dx == 0 && dy == 0)
         return false;
-    view.GetDocument()->PushUndo(0);
+    CDocumentEdit edit(*view.GetDocument());
+    edit.Change();
     for (CElement* element : selected) {
         if (element->locked != 0)
             continue;
         const Rect target = SaturatedOffset(element->GetRect(), dx, dy);
         element->MoveTo(target.left, target.top, target.right, target.bottom);
     }
+    edit.Commit();
     return true;
 }
 

@@ -85,7 +85,8 @@ public:
     // While a resize runs, the rectangle it would give the element (card units).
     std::optional<Rect> ResizingRect() const;
     // The events of a running gesture (client pixels). Each of the last three ends it and says
-    // whether elements changed.
+    // whether elements changed; the change is an edit of the document (CDocumentEdit), a step of
+    // the edit that the caller has open, if any.
     void TrackMouseMove(ITrackerView& view, const DevicePoint& mouse);
     // The gesture ends where the button is released.
     bool TrackButtonUp(ITrackerView& view, const DevicePoint& mouse);

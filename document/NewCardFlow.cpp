@@ -1,6 +1,7 @@
 #include "document/NewCardFlow.h"
 
 #include "document/CardScaling.h"
+#include "document/DocumentEdit.h"
 #include "document/NewCardChoice.h"
 #include "document/PictureLoading.h"
 #include "document/PlaketsDoc.h"
@@ -72,8 +73,12 @@ void RunNewCardWizard(CPlaketsDoc& document)
                        IMessageBox::Buttons::ok, IMessageBox::Icon::warning);
         templatePath.clear();
     }
+    // The new card's size and sides are where it starts: only a template and a background change
+    // it from a blank card, and mark it modified. None of it can be undone.
+    CDocumentEdit edit(document, CDocumentEdit::Undo::none);
     const bool withTemplate = !templatePath.isEmpty() && LoadTemplate(document, templatePath);
     if (withTemplate) {
+        edit.Change();
         document.LoadShadowDefaults();
         for (const auto& element : document.elements) {
             element->docShadowColor = document.shadowColor;
@@ -94,19 +99,16 @@ void RunNewCardWizard(CPlaketsDoc& document)
             element->ResizeTo(scaled.left, scaled.top, scaled.right, scaled.bottom);
             document.FillPlaceholders(element.get());
         }
-        document.SetModifiedFlag();
     }
 
     if (!backgroundPath.isEmpty()) {
         const QImage bitmap = LoadChosenPicture(backgroundPath);
-        if (!bitmap.isNull()) {
-            auto background = std::make_unique<CBkgImage>(bitmap, document.cardWidth, document.cardHeight);
-            background->side = 1;
-            document.elements.insert(document.elements.begin(), std::move(background));
-            document.SetModifiedFlag();
-        }
+        if (!bitmap.isNull())
+            document.AddElement(edit,
+                                std::make_unique<CBkgImage>(bitmap, document.cardWidth, document.cardHeight),
+                                CPlaketsDoc::Placement::bottom);
     }
 
     document.sideCount = choice.twoSided == 1 ? 2 : 1;
-    document.UpdateAllViews(nullptr);
+    edit.Commit();
 }

@@ -3,6 +3,7 @@
 #include "document/CardFileHeader.h"
 #include "document/CardFileTrailer.h"
 #include "document/DocumentCommands.h"
+#include "document/DocumentEdit.h"
 #include "document/NewCardFlow.h"
 #include "document/SpellCheckCommand.h"
 #include "elements/CardOrigin.h"
@@ -27,6 +28,7 @@
 #include <array>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -410,7 +412,7 @@ ElementList ShiftOut(CPlaketsDoc::HistoryLevels& levels)
 
 } // namespace
 
-void CPlaketsDoc::PushUndo(int deepCopyPictures)
+CPlaketsDoc::DroppedHistory CPlaketsDoc::PushUndo(int deepCopyPictures)
 {
     ElementList level;
     level.reserve(elements.size());
@@ -422,9 +424,18 @@ void CPlaketsDoc::PushUndo(int deepCopyPictures)
         else
             level.push_back(element->Clone());
     }
-    for (std::optional<ElementList>& redo : redoLevels)
-        redo.reset();
+    DroppedHistory dropped{std::exchange(undoLevels.back(), std::nullopt), {}};
+    std::swap(dropped.redo, redoLevels);
     ShiftIn(undoLevels, std::move(level));
+    return dropped;
+}
+
+void CPlaketsDoc::TakeBackUndo(DroppedHistory dropped)
+{
+    ClearSelection();
+    elements = ShiftOut(undoLevels);
+    undoLevels.back() = std::move(dropped.oldestUndo);
+    redoLevels = std::move(dropped.redo);
 }
 
 void CPlaketsDoc::Undo()
@@ -468,6 +479,18 @@ void CPlaketsDoc::AddToSelection(CElement* element)
 bool CPlaketsDoc::IsSelected(const CElement* element) const
 {
     return std::find(selection.begin(), selection.end(), element) != selection.end();
+}
+
+CElement* CPlaketsDoc::AddElement(CDocumentEdit& edit, std::unique_ptr<CElement> element, Placement placement)
+{
+    element->side = currentSide;
+    AssignTypeCode(element.get());
+    element->docShadowColor = shadowColor;
+    element->docShadowLength = shadowLength;
+    CElement* added = element.get();
+    edit.Change();
+    elements.insert(placement == Placement::top ? elements.end() : elements.begin(), std::move(element));
+    return added;
 }
 
 std::unique_ptr<CElement> CPlaketsDoc::TakeElement(const CElement* element)

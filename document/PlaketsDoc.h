@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+class CDocumentEdit;
+
 // One business card: its size, sides and side colours, the document's shadow defaults and the
 // elements of both sides in drawing order, as its card file stores them; and the editing state
 // that is not stored: the side being edited, the drawing tool, the selection and the user's
@@ -30,6 +32,24 @@
 class CPlaketsDoc : public CDocument, public CommandTarget
 {
 public:
+    static constexpr std::size_t historyDepth = 5;
+    // Index 0 the newest level; each level owns its elements. A slot without a value holds no
+    // level, which is not the same as a level of an empty card.
+    using HistoryLevels = std::array<std::optional<ElementList>, historyDepth>;
+    // What recording an undo level pushed out of the history: the oldest undo level and every redo
+    // level.
+    struct DroppedHistory
+    {
+        std::optional<ElementList> oldestUndo;
+        HistoryLevels redo;
+    };
+    // Where an element joins the card: drawn last, over everything, or first, under everything.
+    enum class Placement
+    {
+        top,
+        bottom,
+    };
+
     // The default card (3.5 x 2 inches, front only) with the profile read from the settings. The
     // first document registers the element classes, so that any document can read.
     CPlaketsDoc();
@@ -78,7 +98,9 @@ public:
 
     // Records the element list as the newest undo level (clones; pictures share their pixels with
     // the clones unless deepCopyPictures is 1) and drops every redo level. Five levels are kept.
-    void PushUndo(int deepCopyPictures = 0);
+    // Edits record their levels through CDocumentEdit, which keeps what this drops until it is
+    // committed.
+    DroppedHistory PushUndo(int deepCopyPictures = 0);
     // Swap the element list with the newest undo (redo) level; the selection is emptied. A level
     // recorded on an empty card holds no element and empties the card again; nothing happens while
     // there is no level.
@@ -99,11 +121,13 @@ public:
     // Takes the element out of the element list and the selection and hands it over; null when it
     // is not in the list.
     std::unique_ptr<CElement> TakeElement(const CElement* element);
+    // A step of the edit: the element joins the card on the side being edited, with its type code
+    // and the document's shadow defaults. Returns the element, now the card's.
+    CElement* AddElement(CDocumentEdit& edit, std::unique_ptr<CElement> element,
+                         Placement placement = Placement::top);
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(CCmdUI& ui) override;
-
-    static constexpr std::size_t historyDepth = 5;
 
     std::int32_t cardWidth = 350; // 1/100 inch
     std::int32_t cardHeight = 200;
@@ -116,9 +140,6 @@ public:
     ElementList elements;
     std::vector<CElement*> selection; // elements of the list, not owned
     CMultiRectTracker tracker;
-    // Index 0 the newest level; each level owns its elements. A slot without a value holds no
-    // level, which is not the same as a level of an empty card.
-    using HistoryLevels = std::array<std::optional<ElementList>, historyDepth>;
     HistoryLevels undoLevels;
     HistoryLevels redoLevels;
     UserProfile profile;
@@ -129,10 +150,18 @@ public:
     std::int32_t currentSide = 1; // 1 front, 2 back
 
 private:
+    friend class CDocumentEdit;
+
+    // The newest undo level becomes the element list again, in place of the one there is, and the
+    // history takes back what recording that level dropped; the selection is emptied.
+    void TakeBackUndo(DroppedHistory dropped);
+
     void SaveTemplate(const QString& path);
     QImage PreviewTemplate(const QString& templatePath, const QString& backgroundPath);
     void StoreCard(CArchive& archive);
     void LoadCard(CArchive& archive);
     // Moves every element by (dx, dy), keeping sizes; files hold card-relative coordinates.
     void ShiftElements(const ElementList& list, std::int32_t dx, std::int32_t dy);
+
+    CDocumentEdit* openEdit = nullptr; // the edit under way, the innermost when it is a step of another
 };

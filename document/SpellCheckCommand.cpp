@@ -1,5 +1,6 @@
 #include "document/SpellCheckCommand.h"
 
+#include "document/DocumentEdit.h"
 #include "document/PlaketsDoc.h"
 #include "document/SpellCheckChoice.h"
 #include "document/SpellingWords.h"
@@ -98,13 +99,13 @@ void CSpellCheckCommand::Replace(CElement& element, const std::string& word, con
     const std::string corrected = SpellingWords::ReplaceWholeWord(element.text, word, replacement);
     if (corrected == element.text)
         return;
-    // One undo level takes back every correction of the run.
-    if (!changed)
-        document.PushUndo(0);
-    changed = true;
+    // One undo level, recorded before the first, takes back every correction of the run; each is
+    // shown at once.
+    CDocumentEdit edit(document, changed ? CDocumentEdit::Undo::none : CDocumentEdit::Undo::level);
+    edit.Change();
     element.text = corrected;
-    document.SetModifiedFlag();
-    document.UpdateAllViews(nullptr);
+    edit.Commit();
+    changed = true;
 }
 
 std::string CSpellCheckCommand::CheckWord(const std::string& text, const std::string& word,

@@ -1,5 +1,6 @@
 #include "view/ArrangeCommands.h"
 
+#include "document/DocumentEdit.h"
 #include "document/PlaketsDoc.h"
 #include "elements/BkgImage.h"
 #include "elements/CardOrigin.h"
@@ -114,50 +115,54 @@ bool CArrangeCommands::OnUpdateCommand(CCmdUI&)
 void CArrangeCommands::OnMoveToFront()
 {
     CPlaketsDoc& document = Document();
+    CDocumentEdit edit(document);
     if (document.selection.empty())
         return;
-    document.PushUndo(0);
+    edit.Change();
     const auto element = Find(document.elements, document.selection.front());
     std::rotate(element, element + 1, document.elements.end());
-    CardChanged();
+    edit.Commit();
 }
 
 void CArrangeCommands::OnMoveToBack()
 {
     CPlaketsDoc& document = Document();
+    CDocumentEdit edit(document);
     if (document.selection.empty())
         return;
-    document.PushUndo(0);
+    edit.Change();
     MoveToHead(document.elements, Find(document.elements, document.selection.front()));
     PutBackgroundsUnderneath();
-    CardChanged();
+    edit.Commit();
 }
 
 void CArrangeCommands::OnMoveOneStepFront()
 {
     CPlaketsDoc& document = Document();
+    CDocumentEdit edit(document);
     if (document.selection.empty())
         return;
     const auto element = Find(document.elements, document.selection.front());
     if (element + 1 >= document.elements.end())
         return;
-    document.PushUndo(0);
+    edit.Change();
     std::iter_swap(element, element + 1);
-    CardChanged();
+    edit.Commit();
 }
 
 void CArrangeCommands::OnMoveOneStepBack()
 {
     CPlaketsDoc& document = Document();
+    CDocumentEdit edit(document);
     if (document.selection.empty())
         return;
     const auto element = Find(document.elements, document.selection.front());
     if (element == document.elements.begin() || element == document.elements.end())
         return;
-    document.PushUndo(0);
+    edit.Change();
     std::iter_swap(element, element - 1);
     PutBackgroundsUnderneath();
-    CardChanged();
+    edit.Commit();
 }
 
 void CArrangeCommands::PutBackgroundsUnderneath()
@@ -175,6 +180,7 @@ void CArrangeCommands::PutBackgroundsUnderneath()
 void CArrangeCommands::Align(Edge edge)
 {
     CPlaketsDoc& document = Document();
+    CDocumentEdit edit(document);
     if (document.selection.empty())
         return;
     // The extremes of the selection itself, wherever on or off the card its elements lie.
@@ -188,7 +194,7 @@ void CArrangeCommands::Align(Edge edge)
         highest = std::max<std::int64_t>(highest, horizontal ? rect.right : rect.bottom);
         united.UnionRect(united, rect);
     }
-    document.PushUndo(0);
+    edit.Change();
     for (CElement* element : document.selection) {
         const Rect rect = element->GetRect();
         const std::int64_t width = std::int64_t(rect.right) - rect.left;
@@ -214,33 +220,35 @@ void CArrangeCommands::Align(Edge edge)
             break;
         }
     }
-    CardChanged();
+    edit.Commit();
 }
 
 void CArrangeCommands::MakeSameSize(int mode)
 {
     CPlaketsDoc& document = Document();
+    CDocumentEdit edit(document);
     if (document.selection.empty())
         return;
     const Rect reference = document.selection.back()->GetRect();
     const std::int64_t width = std::int64_t(reference.right) - reference.left;
     const std::int64_t height = std::int64_t(reference.bottom) - reference.top;
-    document.PushUndo(0);
+    edit.Change();
     for (CElement* element : document.selection) {
         const Rect rect = element->GetRect();
         const std::int32_t right = mode == sameHeight ? rect.right : Shifted(rect.left, width);
         const std::int32_t bottom = mode == sameWidth ? rect.bottom : Shifted(rect.top, height);
         element->ResizeTo(rect.left, rect.top, right, bottom);
     }
-    CardChanged();
+    edit.Commit();
 }
 
 void CArrangeCommands::CenterOnCard(bool horizontally, bool vertically)
 {
     CPlaketsDoc& document = Document();
+    CDocumentEdit edit(document);
     if (document.selection.empty())
         return;
-    document.PushUndo(0);
+    edit.Change();
     for (CElement* element : document.selection) {
         const Rect rect = element->GetRect();
         const std::int64_t width = std::int64_t(rect.right) - rect.left;
@@ -251,20 +259,20 @@ void CArrangeCommands::CenterOnCard(bool horizontally, bool vertically)
             vertically ? document.cardHeight / 2 - height / 2 + CardOrigin.y - rect.top : 0;
         MoveBy(*element, dx, dy);
     }
-    CardChanged();
+    edit.Commit();
     ShowSingleSelected();
 }
 
 void CArrangeCommands::Rotate(int degrees)
 {
     CPlaketsDoc& document = Document();
+    CDocumentEdit edit(document);
     if (document.selection.empty())
         return;
-    document.PushUndo(0);
+    edit.Change();
     for (CElement* element : document.selection)
         element->rotation = Turned(element->rotation, degrees);
-    document.SetModifiedFlag();
     // The pane shows the element that its changes apply to.
     View().ShowElementProperties(document.FirstSelected(), false);
-    document.UpdateAllViews(nullptr);
+    edit.Commit();
 }

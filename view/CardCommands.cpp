@@ -1,6 +1,7 @@
 #include "view/CardCommands.h"
 
 #include "document/CardScaling.h"
+#include "document/DocumentEdit.h"
 #include "document/FileExtension.h"
 #include "document/PlaketsDoc.h"
 #include "framework/AppFolders.h"
@@ -71,10 +72,12 @@ bool CCardCommands::OnUpdateCommand(CCmdUI& ui)
 void CCardCommands::OnAddRemoveBackSide()
 {
     CPlaketsDoc& document = Document();
+    CDocumentEdit edit(document, CDocumentEdit::Undo::none);
     if (document.sideCount == 2) {
         if (ShowMessageBox(removeBackSideQuestion, IMessageBox::Buttons::yesNo,
                            IMessageBox::Icon::information) != IMessageBox::Answer::yes)
             return;
+        edit.Change();
         // The history holds back-side elements too; none may come back.
         document.ClearHistory();
         std::vector<const CElement*> backSide;
@@ -86,12 +89,14 @@ void CCardCommands::OnAddRemoveBackSide()
             document.TakeElement(element);
         document.sideCount = 1;
         document.currentSide = 1;
+        edit.Commit();
     } else {
+        edit.Change();
         document.sideCount = 2;
-        document.UpdateAllViews(nullptr);
+        // The new side shows before the message about it.
+        edit.Commit();
         ShowMessageBox(backSideAddedMessage, IMessageBox::Buttons::ok, IMessageBox::Icon::information);
     }
-    CardChanged();
 }
 
 void CCardCommands::ChangeCardSize()
@@ -102,6 +107,8 @@ void CCardCommands::ChangeCardSize()
     size.oldHeight = document.cardHeight;
     if (!ModalDialog<PublicationSize>::Run(size))
         return;
+    CDocumentEdit edit(document, CDocumentEdit::Undo::none);
+    edit.Change();
     const double sx = ScaleFactor(size.newWidth, size.oldWidth);
     const double sy = ScaleFactor(size.newHeight, size.oldHeight);
     // Curves move with their rectangles; they are not reshaped.
@@ -115,7 +122,7 @@ void CCardCommands::ChangeCardSize()
     document.cardHeightFine = TruncatedToInt32(size.newHeight * 1000.0);
     // The scroll range, the rulers and the status bar follow the new size.
     View().SetZoom(View().zoom);
-    CardChanged();
+    edit.Commit();
 }
 
 void CCardCommands::OnToolsOptions()
@@ -150,13 +157,14 @@ void CCardCommands::OnToolsOptions()
     view.UpdateStatusPanes(view.zoom);
     const QPoint mouse = view.viewport()->mapFromGlobal(QCursor::pos());
     view.ShowMouseStatus(view.DeviceToLogicalPoint(DevicePoint(mouse.x(), mouse.y())));
+    CDocumentEdit edit(document, CDocumentEdit::Undo::none);
+    edit.Change();
     ColourOfSide(document) = options.backgroundColor;
     for (const auto& element : document.elements) {
         element->docShadowLength = document.shadowLength;
         element->docShadowColor = document.shadowColor;
     }
-    document.UpdateAllViews(nullptr);
-    document.SetModifiedFlag();
+    edit.Commit();
     view.shadowColor = document.shadowColor;
     view.shadowLength = document.shadowLength;
     view.SaveViewSettings();

@@ -1,5 +1,6 @@
 #include "view/CardMouseEditing.h"
 
+#include "document/DocumentEdit.h"
 #include "document/PlaketsDoc.h"
 #include "document/PropertiesSheet.h"
 #include "elements/CalloutBL.h"
@@ -171,15 +172,15 @@ void CCardMouseEditing::OnLButtonDown(bool ctrl, const DevicePoint& pixel)
 {
     try {
         const Point point = view.DeviceToLogicalPoint(pixel);
-        view.dragStart = point;
-        view.dragEnd = point;
+        dragStart = point;
+        dragEnd = point;
         if (document.currentTool != PointerTool)
             view.SetCapture();
 
         if (document.tracker.HitTestAll(point) != CMultiRectTracker::hitNothing) {
             // A move or resize ends with the release; refused, the press ends here.
             if (!document.tracker.TrackSelection(view, point, false))
-                FinishPress(false);
+                FinishPress();
             return;
         }
         ResetTextStyles();
@@ -188,7 +189,7 @@ void CCardMouseEditing::OnLButtonDown(bool ctrl, const DevicePoint& pixel)
         // While a drawing tool holds the mouse there is no rubber band: the press is a click.
         if (view.HasCapture()) {
             SelectClicked(point);
-            FinishPress(false);
+            FinishPress();
             return;
         }
         StartRubberBand(pixel, point);
@@ -206,16 +207,16 @@ void CCardMouseEditing::OnRButtonDown(bool ctrl, const DevicePoint& pixel)
     }
     try {
         const Point point = view.DeviceToLogicalPoint(pixel);
-        view.rightClickHit = ElementAtPoint(point) != nullptr;
-        view.dragStart = point;
-        view.dragEnd = point;
+        rightClickHit = ElementAtPoint(point) != nullptr;
+        dragStart = point;
+        dragEnd = point;
         if (document.tracker.HitTestAll(point) == CMultiRectTracker::hitNothing) {
             ResetTextStyles();
             if (!ctrl)
                 document.tracker.Clear();
             SelectClicked(point);
         }
-        FinishPress(false);
+        FinishPress();
         view.ShowMouseStatus(point);
     } catch (...) {
         Recover("Pressing the right mouse button on the card");
@@ -251,7 +252,7 @@ void CCardMouseEditing::EndRubberBand(bool keepRectangle, const DevicePoint& pix
     } else {
         SelectClicked(pressPoint);
     }
-    FinishPress(false);
+    FinishPress();
 }
 
 void CCardMouseEditing::SelectInside(const Rect& band)
@@ -305,21 +306,33 @@ CElement* CCardMouseEditing::ElementAtPoint(const Point& point) const
     return PickElement(point, [&point](const CElement& element) { return element.HitTest(point); });
 }
 
-void CCardMouseEditing::FinishPress(bool changed)
+void CCardMouseEditing::FinishPress()
 {
-    if (changed)
-        document.SetModifiedFlag();
+    CDocumentEdit selectionOnly(document);
+    FinishPress(selectionOnly);
+}
+
+void CCardMouseEditing::FinishPress(CDocumentEdit& edit)
+{
     // The list holds the tracker's elements the other way round: the one selected last first.
     document.selection.assign(document.tracker.selected.rbegin(), document.tracker.selected.rend());
     view.ShowElementProperties(document.selection.size() == 1 ? document.selection.front() : nullptr, false);
     view.viewport()->update();
-    document.UpdateAllViews(nullptr);
+    edit.Commit();
+}
+
+void CCardMouseEditing::EndGesture(const std::function<void()>& endInTracker)
+{
+    // What the tracker changes is a step of the gesture's edit.
+    CDocumentEdit edit(document);
+    endInTracker();
+    FinishPress(edit);
 }
 
 void CCardMouseEditing::CancelGesture()
 {
     if (document.tracker.IsTracking())
-        FinishPress(document.tracker.TrackCancel(view));
+        EndGesture([this] { document.tracker.TrackCancel(view); });
     else if (bandRunning)
         EndRubberBand(false, bandOrigin);
 }
@@ -328,11 +341,11 @@ void CCardMouseEditing::OnCaptureLost()
 {
     try {
         if (document.tracker.IsTracking()) {
-            FinishPress(document.tracker.TrackCaptureLost(view));
+            EndGesture([this] { document.tracker.TrackCaptureLost(view); });
         } else if (bandRunning) {
             EndRubberBand(false, bandOrigin);
         } else if (view.HasCapture()) {
-            view.drawnElement.reset();
+            drawnElement.reset();
             view.ReleaseCapture();
             view.viewport()->update();
         }
@@ -366,51 +379,45 @@ void CCardMouseEditing::OnMouseMove(bool leftButtonDown, const DevicePoint& pixe
 
 void CCardMouseEditing::DrawWithTool(const Point& point)
 {
-    NotBelowZero(view.dragStart);
-    NotBelowZero(view.dragEnd);
+    NotBelowZero(dragStart);
+    NotBelowZero(dragEnd);
     const std::uint16_t tool = document.currentTool;
     if (tool == ElementType::FreehandLine || tool == ElementType::ClosedCurve) {
-        if (!view.drawnElement) {
-            if (tool == ElementType::FreehandLine) {
-                view.drawnElement = std::make_unique<CFreehandLine>(view.dragStart, view.dragEnd);
-            } else {
-                view.drawnElement = std::make_unique<CClosedCurve>(view.dragStart, view.dragEnd);
-                view.drawnElement->docShadowColor = document.shadowColor;
-                view.drawnElement->docShadowLength = document.shadowLength;
-            }
+        if (!drawnElement) {
+            if (tool == ElementType::FreehandLine)
+                drawnElement = std::make_unique<CFreehandLine>(dragStart, dragEnd);
+            else
+                drawnElement = std::make_unique<CClosedCurve>(dragStart, dragEnd);
         }
-        view.drawnElement->AddPoint(point);
+        drawnElement->AddPoint(point);
     } else {
-        if (view.drawnElement) {
-            view.InvalidateElement(view.drawnElement.get());
-            view.drawnElement.reset();
+        if (drawnElement) {
+            view.InvalidateElement(drawnElement.get());
+            drawnElement.reset();
         }
-        view.dragEnd = point;
+        dragEnd = point;
         if (tool != PointerTool)
-            view.drawnElement = CreateElementForTool();
+            drawnElement = CreateElementForTool();
     }
-    view.dragEnd = point;
-    if (view.drawnElement)
-        view.InvalidateElement(view.drawnElement.get());
+    dragEnd = point;
+    if (drawnElement)
+        view.InvalidateElement(drawnElement.get());
 }
 
 std::unique_ptr<CElement> CCardMouseEditing::CreateElementForTool()
 {
     document.ClearSelection();
-    NotBelowZero(view.dragStart);
-    NotBelowZero(view.dragEnd);
+    NotBelowZero(dragStart);
+    NotBelowZero(dragEnd);
     const Rect area(0, 0, document.cardWidth + cardMargin, document.cardHeight + cardMargin);
-    if (!area.PtInRect(view.dragStart) && !area.PtInRect(view.dragEnd))
+    if (!area.PtInRect(dragStart) && !area.PtInRect(dragEnd))
         return nullptr;
     const auto found = std::find_if(toolClasses.begin(), toolClasses.end(), [this](const ToolClass& entry) {
         return entry.tool == document.currentTool;
     });
     if (found == toolClasses.end())
         return nullptr;
-    std::unique_ptr<CElement> element = found->make(view.dragStart, view.dragEnd);
-    element->docShadowColor = document.shadowColor;
-    element->docShadowLength = document.shadowLength;
-    return element;
+    return found->make(dragStart, dragEnd);
 }
 
 void CCardMouseEditing::OnLButtonUp(bool ctrl, const DevicePoint& pixel)
@@ -419,11 +426,11 @@ void CCardMouseEditing::OnLButtonUp(bool ctrl, const DevicePoint& pixel)
         view.ShowMousePosOnRulers(pixel);
         const Point point = view.DeviceToLogicalPoint(pixel);
         if (document.tracker.IsTracking()) {
-            FinishPress(document.tracker.TrackButtonUp(view, pixel));
+            EndGesture([&] { document.tracker.TrackButtonUp(view, pixel); });
         } else if (bandRunning) {
             EndRubberBand(true, pixel);
         } else {
-            view.dragEnd = point;
+            dragEnd = point;
             if (view.HasCapture()) {
                 const ScopeExit release([this] { view.ReleaseCapture(); });
                 FinishDrawing(ctrl);
@@ -443,8 +450,8 @@ void CCardMouseEditing::FinishDrawing(bool ctrl)
         document.ClearSelection();
         ResetTextStyles();
     }
-    Point& start = view.dragStart;
-    Point& end = view.dragEnd;
+    Point& start = dragStart;
+    Point& end = dragEnd;
     const std::uint16_t tool = document.currentTool;
     const bool shortX = IsShort(start.x, end.x);
     const bool shortY = IsShort(start.y, end.y);
@@ -461,40 +468,37 @@ void CCardMouseEditing::FinishDrawing(bool ctrl)
     }
 
     if (tool == ElementType::ClosedCurve) {
-        if (view.drawnElement) {
-            const auto* curve = static_cast<const CPointListElement*>(view.drawnElement.get());
+        if (drawnElement) {
+            const auto* curve = static_cast<const CPointListElement*>(drawnElement.get());
             if (!curve->Points().empty()) {
                 const FloatPoint first = curve->Points().front();
-                view.drawnElement->AddPoint(Point(std::int32_t(first.x), std::int32_t(first.y)));
+                drawnElement->AddPoint(Point(std::int32_t(first.x), std::int32_t(first.y)));
             }
         }
     } else if (tool != ElementType::FreehandLine && tool != PointerTool) {
-        view.drawnElement.reset();
-        view.drawnElement = CreateElementForTool();
-        if (!view.drawnElement)
+        drawnElement.reset();
+        drawnElement = CreateElementForTool();
+        if (!drawnElement)
             view.ShowElementProperties(nullptr, false);
     }
 
     // From here the element is this function's, so a failure destroys it.
-    std::unique_ptr<CElement> element = std::move(view.drawnElement);
+    std::unique_ptr<CElement> element = std::move(drawnElement);
     if (!element)
         return;
     if (tool == ElementType::Text)
         element->text = newTextElementText;
-    element->side = document.currentSide;
-    if (view.newElementShadowSet == 1) {
-        element->shadowColor = view.newElementShadow.shadowColor;
-        element->shadowAlpha = view.newElementShadow.shadowAlpha;
-        element->shadowDx = view.newElementShadow.shadowDx;
-        element->shadowDy = view.newElementShadow.shadowDy;
+    if (newElementShadow) {
+        element->shadowColor = newElementShadow->shadowColor;
+        element->shadowAlpha = newElementShadow->shadowAlpha;
+        element->shadowDx = newElementShadow->shadowDx;
+        element->shadowDy = newElementShadow->shadowDy;
     }
-    document.PushUndo(0);
-    CElement* added = element.get();
-    document.elements.push_back(std::move(element));
+    CDocumentEdit edit(document);
+    CElement* added = document.AddElement(edit, std::move(element));
     document.ClearSelection();
     document.AddToSelection(added);
-    document.SetModifiedFlag();
-    document.UpdateAllViews(nullptr, added);
+    edit.Commit(added);
     view.ShowElementProperties(added, true);
     document.currentTool = PointerTool;
 }
@@ -528,7 +532,7 @@ void CCardMouseEditing::OpenTextEditor(CElement& text)
     editor->setFont(EditorFont(text.font, view.zoom, *editor));
     QObject::connect(editor, &CEditText::editEnded, &view,
                      [this](const std::string& typed) { view.OnEndLabelEdit(typed); });
-    view.editedText = &text;
+    editedText = &text;
     textEditor = editor;
     editor->Start(text.text);
 }
@@ -546,14 +550,14 @@ CEditText* CCardMouseEditing::TextEditor() const
 bool CCardMouseEditing::IsEditedTextOnCard() const
 {
     return std::any_of(document.elements.begin(), document.elements.end(),
-                       [this](const auto& element) { return element.get() == view.editedText; });
+                       [this](const auto& element) { return element.get() == editedText; });
 }
 
 void CCardMouseEditing::OnElementsChanged()
 {
-    if (!view.editedText || IsEditedTextOnCard())
+    if (!editedText || IsEditedTextOnCard())
         return;
-    view.editedText = nullptr;
+    editedText = nullptr;
     if (textEditor)
         textEditor->Abandon();
 }
@@ -561,23 +565,23 @@ void CCardMouseEditing::OnElementsChanged()
 void CCardMouseEditing::OnEndLabelEdit(const std::string& text)
 {
     try {
-        if (!view.editedText || !IsEditedTextOnCard()) {
-            view.editedText = nullptr;
+        if (!editedText || !IsEditedTextOnCard()) {
+            editedText = nullptr;
             return;
         }
-        CElement& element = *view.editedText;
-        view.editedText = nullptr;
+        CElement& element = *editedText;
+        editedText = nullptr;
+        CDocumentEdit edit(document);
         // An edit that changes nothing records nothing.
         if (element.text != text) {
-            document.PushUndo(0);
+            edit.Change();
             element.text = text;
-            document.SetModifiedFlag();
         }
         document.ClearSelection();
         document.AddToSelection(&element);
         if (element.typeCode == ElementType::Text)
             IPropertiesSheet::Current().LoadTextPages(element);
-        document.UpdateAllViews(nullptr);
+        edit.Commit();
     } catch (...) {
         LogCaughtException("Ending the edit on the card");
     }
@@ -589,8 +593,8 @@ void CCardMouseEditing::OnContextMenu(const QPoint& screenPoint)
         suppressContextMenu = false;
         return;
     }
-    const int menuId = !document.selection.empty() && view.rightClickHit ? CCardContextMenu::elementMenu
-                                                                         : CCardContextMenu::cardMenu;
+    const int menuId = !document.selection.empty() && rightClickHit ? CCardContextMenu::elementMenu
+                                                                    : CCardContextMenu::cardMenu;
     QMenu* menu = CCardContextMenu::Build(menuId, *view.window(), &view);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(screenPoint);
@@ -607,7 +611,6 @@ bool CCardMouseEditing::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     if (IsArrowKey(key)) {
         MoveSelectionByKey(key, ctrl);
-        document.UpdateAllViews(nullptr);
         return true;
     }
     if (key == Qt::Key_Delete) {
@@ -630,8 +633,7 @@ bool CCardMouseEditing::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void CCardMouseEditing::MoveSelectionByKey(int key, bool ctrl)
 {
-    if (document.selection.empty())
-        return;
+    CDocumentEdit edit(document);
     const std::int64_t step = ctrl ? 10 : 1;
     const std::int64_t dx = key == Qt::Key_Left ? -step : key == Qt::Key_Right ? step : 0;
     const std::int64_t dy = key == Qt::Key_Up ? -step : key == Qt::Key_Down ? step : 0;
@@ -647,12 +649,11 @@ void CCardMouseEditing::MoveSelectionByKey(int key, bool ctrl)
             moves.emplace_back(element, moved);
     }
     // A key that moves nothing records nothing.
-    if (moves.empty())
-        return;
-    document.PushUndo(0);
+    if (!moves.empty())
+        edit.Change();
     for (const auto& [element, moved] : moves)
         element->MoveTo(moved.left, moved.top, moved.right, moved.bottom);
-    document.SetModifiedFlag();
+    edit.Commit();
 }
 
 void CCardMouseEditing::ResetTextStyles()
@@ -680,7 +681,7 @@ void CCardMouseEditing::RunCommand(int id)
 void CCardMouseEditing::Recover(const char* where)
 {
     LogCaughtException(where);
-    view.drawnElement.reset();
+    drawnElement.reset();
     bandRunning = false;
     if (rubberBand)
         rubberBand->hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/ShadowParams.h"
 #include "framework/Point.h"
 #include "framework/Rect.h"
 
@@ -8,8 +9,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+class CDocumentEdit;
 class CEditText;
 class CElement;
 class CPlaketsDoc;
@@ -25,6 +28,10 @@ class QRubberBand;
 // A press that starts a gesture (a move or resize of the tracker, a rubber band) ends with its
 // release, Escape, a right press or the loss of the mouse, and only then finishes the way a
 // press does: the selection taken from the tracker, the properties pane shown, the card redrawn.
+// Each change it makes to the card is one edit of the document (CDocumentEdit).
+//
+// It keeps the state of its gestures and of the in-place editor itself; the view reads what it
+// must show (the element being drawn) and hands it the shadow for new elements.
 class CCardMouseEditing
 {
 public:
@@ -63,8 +70,15 @@ public:
 
     // A move, a resize, a rubber band or a drawing is under way.
     bool IsGestureRunning() const;
-    // The in-place editor while one is open.
+    // The element being drawn with a tool, until it is added to the card; null when none is.
+    CElement* DrawnElement() const { return drawnElement.get(); }
+    // The in-place editor while one is open, and the text element under it.
     CEditText* TextEditor() const;
+    CElement* EditedText() const { return editedText; }
+    // Once a shadow was given to every element, the elements drawn later take its colour,
+    // transparency and offsets.
+    void SetNewElementShadow(const ShadowParams& shadow) { newElementShadow = shadow; }
+    const std::optional<ShadowParams>& NewElementShadow() const { return newElementShadow; }
 
 private:
     using Qualifies = std::function<bool(const CElement&)>;
@@ -73,8 +87,11 @@ private:
     void AddToTracker(CElement* element);
     void SelectClicked(const Point& point);
     void SelectInside(const Rect& band);
-    // The end of every press: steps that follow the gesture, if any.
-    void FinishPress(bool changed);
+    // The end of every press: the selection taken from the tracker and shown, the edit committed.
+    void FinishPress();
+    void FinishPress(CDocumentEdit& edit);
+    // A move or resize ended by the tracker (release, Escape, the loss of the mouse).
+    void EndGesture(const std::function<void()>& endInTracker);
     void StartRubberBand(const DevicePoint& pixel, const Point& point);
     void EndRubberBand(bool keepRectangle, const DevicePoint& pixel);
     void CancelGesture();
@@ -90,6 +107,13 @@ private:
 
     CPlaketsView& view;
     CPlaketsDoc& document;
+    // The press and the mouse now of a drawing, in card units.
+    Point dragStart;
+    Point dragEnd;
+    std::unique_ptr<CElement> drawnElement;
+    CElement* editedText = nullptr;
+    bool rightClickHit = false; // the last right press hit an element
+    std::optional<ShadowParams> newElementShadow;
     QRubberBand* rubberBand = nullptr;
     DevicePoint bandOrigin;
     Point pressPoint;

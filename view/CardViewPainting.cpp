@@ -4,6 +4,7 @@
 #include "elements/DrawnBounds.h"
 #include "elements/ElementType.h"
 #include "framework/CaughtException.h"
+#include "view/CardMouseEditing.h"
 #include "view/ElementFingerprint.h"
 #include "view/PlaketsView.h"
 #include "view/RepaintArea.h"
@@ -133,7 +134,7 @@ CCardViewPainting::Overlay CCardViewPainting::CurrentOverlay() const
         now.handles.push_back({view.LogicalToDeviceRect(element->GetRect()), element->locked != 0});
     now.handleStyle = tracker.style;
     now.handleSize = tracker.handleSize;
-    if (const CElement* drawn = view.drawnElement.get()) {
+    if (const CElement* drawn = view.Editing().DrawnElement()) {
         now.drawnElement = ElementFingerprint(*drawn);
         const std::optional<QRectF> bounds = DrawnBounds(*drawn);
         now.drawnPixels = bounds ? Clamped(view.CardTransform().mapRect(*bounds)) : picture.rect();
@@ -196,10 +197,10 @@ void CCardViewPainting::PaintOverlay(QPainter& painter) const
 {
     const CMultiRectTracker& tracker = view.GetDocument()->tracker;
     tracker.DrawSelection(painter, view);
-    if (view.drawnElement) {
+    if (CElement* drawn = view.Editing().DrawnElement()) {
         painter.save();
         painter.setTransform(view.CardTransform());
-        view.drawnElement->Draw(painter);
+        drawn->Draw(painter);
         painter.restore();
     }
     if (tracker.IsTracking())

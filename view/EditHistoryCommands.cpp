@@ -1,5 +1,6 @@
 #include "view/EditHistoryCommands.h"
 
+#include "document/DocumentEdit.h"
 #include "document/PlaketsDoc.h"
 #include "framework/CommandIds.h"
 #include "view/PlaketsView.h"
@@ -19,10 +20,13 @@ bool CEditHistoryCommands::Run(int id)
     // nothing to restore and nothing changes.
     if (id == EditUndo ? !document.CanUndo() : !document.CanRedo())
         return true;
+    // The history is the undo itself: it records no level of its own.
+    CDocumentEdit edit(document, CDocumentEdit::Undo::none);
+    edit.Change();
     id == EditUndo ? document.Undo() : document.Redo();
     // The selection went with the old list: a page left showing would edit nothing.
     View().ShowElementProperties(nullptr, false);
-    CardChanged();
+    edit.Commit();
     return true;
 }
 

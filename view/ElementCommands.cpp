@@ -2,6 +2,7 @@
 
 #include "document/ClipboardElements.h"
 #include "document/ClipboardFormat.h"
+#include "document/DocumentEdit.h"
 #include "document/PlaketsDoc.h"
 #include "elements/BkgImage.h"
 #include "elements/CardOrigin.h"
@@ -97,15 +98,14 @@ void CElementCommands::OnEditDelete()
             doomed.push_back(element);
     }
     // Locked elements stay; with nothing else selected the card is unchanged.
+    CDocumentEdit edit(document);
     if (!doomed.empty())
-        document.PushUndo(0);
+        edit.Change();
     for (const CElement* element : doomed)
         document.TakeElement(element);
     document.ClearSelection();
     View().ShowElementProperties(nullptr, false);
-    document.UpdateAllViews(nullptr);
-    if (!doomed.empty())
-        document.SetModifiedFlag();
+    edit.Commit();
 }
 
 void CElementCommands::OnEditCopy()
@@ -159,23 +159,18 @@ bool CElementCommands::PasteElements(const QByteArray& payload)
     }
 
     CPlaketsDoc& document = Document();
-    document.PushUndo(0);
+    CDocumentEdit edit(document);
+    // Even an empty payload is a paste.
+    edit.Change();
     document.ClearSelection();
     for (auto& element : pasted) {
         MoveBy(*element, pasteOffset, pasteOffset);
-        element->docShadowLength = document.shadowLength;
-        element->docShadowColor = document.shadowColor;
-        element->side = document.currentSide;
-        CPlaketsDoc::AssignTypeCode(element.get());
-        CElement* added = element.get();
-        document.elements.push_back(std::move(element));
-        document.AddToSelection(added);
+        document.AddToSelection(document.AddElement(edit, std::move(element)));
     }
     View().ShowElementProperties(document.selection.size() == 1 ? document.selection.front() : nullptr,
                                  false);
-    document.UpdateAllViews(nullptr);
     document.currentTool = PointerTool;
-    document.SetModifiedFlag();
+    edit.Commit();
     return true;
 }
 
@@ -191,15 +186,13 @@ void CElementCommands::PasteText(const QString& offered)
     const std::int64_t bottom = std::max<std::int64_t>(
         60, std::min<std::int64_t>(5 * length + 10, std::int64_t(document.cardHeight) - 10));
 
-    document.PushUndo(0);
+    CDocumentEdit edit(document);
     auto element = std::make_unique<CText>(
         pastedCorner, Point(std::int32_t(right + CardOrigin.x), std::int32_t(bottom + CardOrigin.y)));
     element->text = std::move(text);
-    element->side = document.currentSide;
-    document.elements.push_back(std::move(element));
-    document.UpdateAllViews(nullptr);
+    document.AddElement(edit, std::move(element));
     document.currentTool = PointerTool;
-    document.SetModifiedFlag();
+    edit.Commit();
 }
 
 void CElementCommands::PastePicture(const QImage& image)
@@ -210,16 +203,12 @@ void CElementCommands::PastePicture(const QImage& image)
         return;
     }
     CPlaketsDoc& document = Document();
-    auto picture =
-        std::make_unique<CKvImage>(pastedCorner, image, document.cardWidth, document.cardHeight, true);
-    picture->side = document.currentSide;
-    const CElement* added = picture.get();
-    document.PushUndo(0);
-    document.elements.push_back(std::move(picture));
+    CDocumentEdit edit(document);
+    const CElement* added = document.AddElement(
+        edit, std::make_unique<CKvImage>(pastedCorner, image, document.cardWidth, document.cardHeight, true));
     document.ClearSelection();
     document.currentTool = PointerTool;
-    document.UpdateAllViews(nullptr, added);
-    document.SetModifiedFlag();
+    edit.Commit(added);
 }
 
 void CElementCommands::OnProperties()
@@ -231,8 +220,9 @@ void CElementCommands::OnProperties()
 
 void CElementCommands::SetLocked(bool selectedOnly, std::int32_t locked)
 {
-    // The lock is not stored with the card: no undo level, nothing modified.
+    // The lock is not stored with the card: no undo level, and no change to mark.
     CPlaketsDoc& document = Document();
+    CDocumentEdit edit(document, CDocumentEdit::Undo::none);
     if (selectedOnly) {
         for (CElement* element : document.selection)
             element->locked = locked;
@@ -240,7 +230,7 @@ void CElementCommands::SetLocked(bool selectedOnly, std::int32_t locked)
         for (const auto& element : document.elements)
             element->locked = locked;
     }
-    document.UpdateAllViews(nullptr);
+    edit.Commit();
     ShowSingleSelected();
 }
 

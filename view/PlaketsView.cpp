@@ -1,5 +1,6 @@
 #include "view/PlaketsView.h"
 
+#include "document/DocumentEdit.h"
 #include "document/PlaketsDoc.h"
 #include "document/PropertiesSheet.h"
 #include "elements/CardOrigin.h"
@@ -799,27 +800,23 @@ void CPlaketsView::OnPropertiesApply(int refreshPictureAlpha)
     CElement* element = document->FirstSelected();
     if (!element)
         return;
-    try {
-        // A picture's pixels are about to take the new opacity: its level keeps a copy of them.
-        const bool realpha = element->typeCode == ElementType::KvImage && refreshPictureAlpha == 1;
-        document->PushUndo(realpha ? 1 : 0);
-        IPropertiesSheet& sheet = IPropertiesSheet::Current();
-        if (element->typeCode == ElementType::Text)
-            sheet.ApplyTextPages(*element);
-        else if (element->typeCode == ElementType::Line)
-            sheet.ApplyLinePage(*element);
-        else
-            sheet.ApplyShapePages(*element,
-                                  element->typeCode == ElementType::KvImage ? refreshPictureAlpha : 0);
-        // The pages keep what was entered until the next load, even where the element took a
-        // size of its own (a picture kept in proportion).
-        if (propertiesShown.element == element)
-            propertiesShown = PropertiesShown::Of(element, document->currentSide);
-        document->SetModifiedFlag();
-        document->UpdateAllViews(nullptr);
-    } catch (...) {
-        LogCaughtException("Applying the properties");
-    }
+    // A picture's pixels are about to take the new opacity: its level keeps a copy of them.
+    const bool realpha = element->typeCode == ElementType::KvImage && refreshPictureAlpha == 1;
+    CDocumentEdit edit(*document,
+                       realpha ? CDocumentEdit::Undo::levelWithOwnPictures : CDocumentEdit::Undo::level);
+    edit.Change();
+    IPropertiesSheet& sheet = IPropertiesSheet::Current();
+    if (element->typeCode == ElementType::Text)
+        sheet.ApplyTextPages(*element);
+    else if (element->typeCode == ElementType::Line)
+        sheet.ApplyLinePage(*element);
+    else
+        sheet.ApplyShapePages(*element, element->typeCode == ElementType::KvImage ? refreshPictureAlpha : 0);
+    // The pages keep what was entered until the next load, even where the element took a size of
+    // its own (a picture kept in proportion).
+    if (propertiesShown.element == element)
+        propertiesShown = PropertiesShown::Of(element, document->currentSide);
+    edit.Commit();
 }
 
 void CPlaketsView::OnImageEffect(int effectId, const ImageEffectParams* params)
@@ -827,15 +824,16 @@ void CPlaketsView::OnImageEffect(int effectId, const ImageEffectParams* params)
     CElement* element = document->FirstSelected();
     if (!element || !params)
         return;
-    if (element->typeCode == ElementType::KvImage) {
-        auto& picture = static_cast<CKvImage&>(*element);
-        // The level before an effect keeps the pixels as they were; previews record none.
-        if (effectId >= EFFECT_BRIGHTNESS && !picture.previewRunning)
-            document->PushUndo(1);
-        picture.ApplyEffect(effectId, *params);
-    }
-    document->SetModifiedFlag();
-    document->UpdateAllViews(nullptr);
+    auto* picture = element->typeCode == ElementType::KvImage ? static_cast<CKvImage*>(element) : nullptr;
+    // The level before an effect keeps the pixels as they were; previews record none. Any other
+    // kind of element is left as it is, but the card counts as changed.
+    const bool recorded = picture && effectId >= EFFECT_BRIGHTNESS && !picture->previewRunning;
+    CDocumentEdit edit(*document,
+                       recorded ? CDocumentEdit::Undo::levelWithOwnPictures : CDocumentEdit::Undo::none);
+    edit.Change();
+    if (picture)
+        picture->ApplyEffect(effectId, *params);
+    edit.Commit();
 }
 
 void CPlaketsView::OnImageEditBackup(int mode)
@@ -856,15 +854,17 @@ void CPlaketsView::OnShadowToAll(const ShadowParams* params)
 {
     if (!document->FirstSelected() || !params)
         return;
+    // A step of the change that the page applied just before, which recorded the level and marked
+    // the card: this one records and marks nothing of its own.
+    CDocumentEdit edit(*document, CDocumentEdit::Undo::none);
     for (const auto& element : document->elements) {
         element->shadowColor = params->shadowColor;
         element->shadowAlpha = params->shadowAlpha;
         element->shadowDx = params->shadowDx;
         element->shadowDy = params->shadowDy;
     }
-    newElementShadowSet = 1;
-    newElementShadow = *params;
-    viewport()->update();
+    editing->SetNewElementShadow(*params);
+    edit.Commit();
 }
 
 void CPlaketsView::ExportWithOptions(const QString& path, const QString& type)

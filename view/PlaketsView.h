@@ -2,7 +2,6 @@
 
 #include "document/DocumentObserver.h"
 #include "document/TrackerView.h"
-#include "elements/ShadowParams.h"
 #include "framework/Colors.h"
 #include "framework/CommandTarget.h"
 #include "framework/Point.h"
@@ -184,16 +183,6 @@ public:
     std::int32_t innerBorder = 0;
     std::int32_t gridSize = defaultGridSize;
     Point scrollOrigin; // card units at the client area's top-left pixel
-    // Set once a shadow was given to all elements: elements drawn later take its colour,
-    // transparency and offsets.
-    std::int32_t newElementShadowSet = 0;
-    ShadowParams newElementShadow;
-    // The mouse editing's state, in card units.
-    Point dragStart;
-    Point dragEnd;
-    std::unique_ptr<CElement> drawnElement; // being drawn with a tool; the view's until it is added
-    CElement* editedText = nullptr;         // the text element under the in-place editor
-    bool rightClickHit = false;             // the last right click hit an element
     // The sheet layout that printing and export share: cards down and across, the first cell
     // used on the first sheet, gaps and the margins from the paper's edge (inches), and the
     // margins as used on the printer's page.

@@ -1,5 +1,6 @@
 #include "view/TextStyleCommands.h"
 
+#include "document/DocumentEdit.h"
 #include "document/PlaketsDoc.h"
 #include "elements/Text.h"
 #include "framework/CommandIds.h"
@@ -80,12 +81,13 @@ void CTextStyleCommands::ChangeTexts(FontChange change)
     if (!HasTextSelected())
         return;
     CPlaketsDoc& document = Document();
-    document.PushUndo(0);
+    CDocumentEdit edit(document);
+    edit.Change();
     for (CElement* element : document.selection) {
         if (IsText(element))
             change(element->font);
     }
-    CardChanged();
+    edit.Commit();
     ShowSingleSelected();
 }
 

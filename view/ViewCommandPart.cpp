@@ -25,12 +25,6 @@ CPlaketsDoc& CViewCommandPart::Document() const
     return *view.GetDocument();
 }
 
-void CViewCommandPart::CardChanged() const
-{
-    Document().UpdateAllViews(nullptr);
-    Document().SetModifiedFlag();
-}
-
 void CViewCommandPart::ShowSingleSelected() const
 {
     if (Document().selection.size() == 1)

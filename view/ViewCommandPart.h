@@ -8,9 +8,9 @@ class CElement;
 class CPlaketsDoc;
 class CPlaketsView;
 
-// What the card view's command parts share: the view and its document, the end of a command that
-// changed the card, and the catch-all of every command, which tells the user of an unexpected
-// failure and leaves the card as far as the command had come.
+// What the card view's command parts share: the view and its document, and the catch-all of every
+// command, which tells the user of an unexpected failure. A command changes the card through one
+// edit (CDocumentEdit), so a failure leaves the card as it was before the command.
 class CViewCommandPart : public CommandTarget
 {
 public:
@@ -29,8 +29,6 @@ protected:
     CPlaketsView& View() const { return view; }
     CPlaketsDoc& Document() const;
 
-    // Every view shows the change and the card is marked modified.
-    void CardChanged() const;
     // The properties pane shows the selected element when there is exactly one (the pane is not
     // opened for it).
     void ShowSingleSelected() const;

@@ -18,8 +18,8 @@ public:
     virtual ~IViewMessages() = default;
 
     // Records an undo level, has the properties sheet copy its page values into the element, marks
-    // the document modified and redraws. refreshPictureAlpha 1 puts a picture's new opacity into
-    // its pixels.
+    // the document modified and redraws, as one edit: a failure leaves the card as it was and
+    // reaches the caller. refreshPictureAlpha 1 puts a picture's new opacity into its pixels.
     virtual void OnPropertiesApply(int refreshPictureAlpha) = 0;
     // Applies an image effect (ImageEffectId) to a selected picture; a null record is ignored.
     virtual void OnImageEffect(int effectId, const ImageEffectParams* params) = 0;

@@ -12,7 +12,9 @@
 #include "elements/KvImage.h"
 #include "elements/Line.h"
 #include "elements/Rectangle.h"
+#include "framework/RecordingMessageBox.h"
 #include "tests/support/QtPrinters.h"
+#include "view/CardMouseEditing.h"
 #include "view/PlaketsView.h"
 
 #include <QCheckBox>
@@ -20,6 +22,9 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 TEST_F(SheetWithView, EachChangeIsOneUndoLevelAndTabbingRecordsNone)
 {
@@ -49,6 +54,65 @@ TEST_F(SheetWithView, EachChangeIsOneUndoLevelAndTabbingRecordsNone)
     const CElement& restored = *document.elements.front();
     EXPECT_EQ(restored.GetRect(), Rect(60, 60, 160, 110));
     EXPECT_EQ(restored.penWidth, width + 1);
+}
+
+namespace {
+
+// A rectangle that cannot be moved: an apply fails on it half-way, after its colours changed.
+class UnmovableRectangle : public CRectangle
+{
+public:
+    using CRectangle::CRectangle;
+    void MoveTo(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override
+    {
+        throw std::runtime_error("the rectangle cannot move");
+    }
+};
+
+// The failures written to the log while it lives (the platform's own warnings left out).
+class FailureLog
+{
+public:
+    FailureLog() { previous = qInstallMessageHandler(&FailureLog::Record); }
+    ~FailureLog()
+    {
+        qInstallMessageHandler(previous);
+        lines.clear();
+    }
+    FailureLog(const FailureLog&) = delete;
+    FailureLog& operator=(const FailureLog&) = delete;
+
+    static inline std::vector<std::string> lines;
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String(" failed: ")))
+            lines.push_back(message.toStdString());
+    }
+
+    QtMessageHandler previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(SheetWithView, AnApplyThatFailsHalfWayLeavesTheCardAsItWasAndIsLoggedOnce)
+{
+    UnmovableRectangle* rectangle = Add(std::make_unique<UnmovableRectangle>(Point(60, 60), Point(160, 110)));
+    const ARGB fill = rectangle->fillColor;
+    Select(rectangle);
+    RecordingMessageBox messages;
+    const FailureLog log;
+    PickColor(Control<CColorButton>(sheet->StylePage(), "fillColor"), "Yellow");
+
+    ASSERT_EQ(document.elements.size(), 1u);
+    EXPECT_EQ(document.elements.front()->fillColor, fill);
+    EXPECT_EQ(document.elements.front()->GetRect(), Rect(60, 60, 160, 110));
+    EXPECT_EQ(UndoLevels(), 0u);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(messages.Calls().empty());
+    EXPECT_EQ(FailureLog::lines,
+              std::vector<std::string>{"Applying a property page failed: the rectangle cannot move"});
 }
 
 TEST_F(SheetWithView, OnlyTheFirstSelectedElementChanges)
@@ -146,7 +210,7 @@ TEST_F(SheetWithView, AShadowForAllObjectsReachesBothSidesAndSwitchesNoneOn)
     EXPECT_EQ(selected->shadowOn, 1);
     EXPECT_EQ(front->shadowOn, 0);
     EXPECT_EQ(back->shadowOn, 1);
-    EXPECT_EQ(cardView->newElementShadowSet, 1);
+    EXPECT_TRUE(cardView->Editing().NewElementShadow().has_value());
     EXPECT_EQ(UndoLevels(), 2u);
 }
 

@@ -68,7 +68,7 @@ TEST_F(CardMouseEditing, EachToolClickedOnceDrawsItsDefaultSizeAndGivesBackThePo
         EXPECT_EQ(std::vector<CElement*>{document.elements.back().get()}, Selection(document));
         EXPECT_EQ(std::vector<CElement*>{document.elements.back().get()}, document.tracker.selected);
         EXPECT_FALSE(view->HasCapture());
-        EXPECT_FALSE(view->drawnElement);
+        EXPECT_FALSE(view->Editing().DrawnElement());
         EXPECT_NE(sheet.calls.end(), std::find(sheet.calls.begin(), sheet.calls.end(), "ShowPane")) << c.tool;
         sheet.calls.clear();
     }
@@ -121,8 +121,8 @@ TEST_F(CardMouseEditing, ALineDraggedWithinTwoUnitsOfAnAxisLiesExactlyAlongIt)
         MoveTo(c.to);
         // The line being drawn already lies as it will be made.
         if (c.expected.Width() != 50) {
-            ASSERT_TRUE(view->drawnElement);
-            EXPECT_EQ(c.direction, static_cast<const CLine&>(*view->drawnElement).lineDirection);
+            ASSERT_TRUE(view->Editing().DrawnElement());
+            EXPECT_EQ(c.direction, static_cast<const CLine&>(*view->Editing().DrawnElement()).lineDirection);
         }
         Release(c.to);
         const auto& line = dynamic_cast<const CLine&>(*document.elements.back());
@@ -164,7 +164,7 @@ TEST_F(CardMouseEditing, HandDrawnLinesFollowTheMouseAndAClosedCurveIsClosed)
         MoveTo(QPoint(120, 110));
         MoveTo(QPoint(150, 130));
         MoveTo(QPoint(160, 100));
-        EXPECT_TRUE(view->drawnElement) << tool;
+        EXPECT_TRUE(view->Editing().DrawnElement()) << tool;
         Release(QPoint(160, 100));
 
         const auto& drawn = dynamic_cast<const CPointListElement&>(*document.elements.back());
@@ -173,7 +173,7 @@ TEST_F(CardMouseEditing, HandDrawnLinesFollowTheMouseAndAClosedCurveIsClosed)
             expected.push_back({120, 110});
         EXPECT_EQ(expected, drawn.Points()) << tool;
         EXPECT_EQ(PointerTool, document.currentTool);
-        EXPECT_FALSE(view->drawnElement);
+        EXPECT_FALSE(view->Editing().DrawnElement());
     }
     EXPECT_EQ(document.shadowColor, document.elements.back()->docShadowColor);
 }
@@ -482,11 +482,29 @@ TEST_F(CardMouseEditing, AFailureWhileDrawingLeavesNoCaptureNorHalfDrawnElement)
     sheet.failOnShow = true;
     Release(QPoint(150, 150));
     EXPECT_FALSE(view->HasCapture());
-    EXPECT_FALSE(view->drawnElement);
+    EXPECT_FALSE(view->Editing().DrawnElement());
     EXPECT_TRUE(document.selection.empty());
     EXPECT_TRUE(document.tracker.selected.empty());
     sheet.failOnShow = false;
     Click(QPoint(300, 250));
+    EXPECT_FALSE(view->HasCapture());
+}
+
+TEST_F(CardMouseEditing, AMoveThatFailsAsItEndsLeavesTheCardAsItWas)
+{
+    Add<CRectangle>(Rect(100, 100, 140, 140));
+    Click(QPoint(120, 120));
+    RecordingPropertiesSheet sheet;
+    Press(QPoint(120, 120));
+    MoveTo(QPoint(135, 130));
+    // The pane fails once the tracker has moved the element, before the gesture ends.
+    sheet.failOnShow = true;
+    Release(QPoint(135, 130));
+    ASSERT_EQ(1u, document.elements.size());
+    EXPECT_EQ(Rect(100, 100, 140, 140), document.elements.front()->GetRect());
+    EXPECT_EQ(0, UndoLevels());
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(document.selection.empty());
     EXPECT_FALSE(view->HasCapture());
 }
 

@@ -86,7 +86,7 @@ TEST_F(EditTextTest, OpensOverTheTextWithItsFontAtTheZoomAndAllOfItSelected)
         EXPECT_EQ(editor->toPlainText(),
                   editor->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'));
         EXPECT_TRUE(editor->hasFocus());
-        EXPECT_EQ(text, view->editedText);
+        EXPECT_EQ(text, view->Editing().EditedText());
         QTest::keyClick(editor, Qt::Key_Escape);
         LetItGo();
     }
@@ -121,7 +121,7 @@ TEST_F(EditTextTest, EscapeTabOrAClickElsewhereEndTheEditAndKeepTheText)
         LetItGo();
         EXPECT_EQ(c.expected, text->text) << c.what;
         EXPECT_EQ(nullptr, view->Editing().TextEditor()) << c.what;
-        EXPECT_EQ(nullptr, view->editedText) << c.what;
+        EXPECT_EQ(nullptr, view->Editing().EditedText()) << c.what;
         const std::vector<CElement*> selected =
             c.staysSelected ? std::vector<CElement*>{text} : std::vector<CElement*>{};
         EXPECT_EQ(selected, document.selection) << c.what;
@@ -180,7 +180,7 @@ TEST_F(EditTextTest, AnEditWhoseElementWentIsDropped)
     document.UpdateAllViews(nullptr);
     LetItGo();
     EXPECT_EQ(nullptr, view->Editing().TextEditor());
-    EXPECT_EQ(nullptr, view->editedText);
+    EXPECT_EQ(nullptr, view->Editing().EditedText());
     EXPECT_EQ("Old\r\ntext", taken->text);
     EXPECT_EQ(0, UndoLevels());
 }

@@ -3,7 +3,9 @@
 #include "document/ClipboardElements.h"
 #include "document/ClipboardFormat.h"
 #include "framework/CommandIds.h"
+#include "tests/support/UndoLevels.h"
 #include "tests/view/CardCommandFixture.h"
+#include "tests/view/RecordingPropertiesSheet.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -209,6 +211,25 @@ TEST_F(ElementCommands, DeleteLeavesLockedElementsAndEmptiesTheSelection)
     EXPECT_EQ(2u, document.undoLevels[0]->size());
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ((std::vector<std::string>{"pages 99", "pages 99"}), sheet.calls);
+}
+
+TEST_F(ElementCommands, ADeleteThatFailsHalfWayLeavesTheCardAsItWas)
+{
+    AddRectangle(Rect(60, 60, 100, 90));
+    CElement* doomed = AddRectangle(Rect(70, 60, 120, 90));
+    document.PushUndo(0);
+    Select({doomed});
+    // The pane fails once the element is gone, before the command ends.
+    RecordingPropertiesSheet failingSheet;
+    failingSheet.failOnShow = true;
+    Run(EditDelete);
+
+    EXPECT_EQ(std::vector<std::string>{CViewCommandPart::unexpectedErrorMessage}, messages.Texts());
+    ASSERT_EQ(2u, document.elements.size());
+    EXPECT_EQ(Rect(70, 60, 120, 90), document.elements[1]->rect);
+    EXPECT_EQ(1, UndoLevels(document));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(document.selection.empty());
 }
 
 TEST_F(ElementCommands, CutPutsTheElementsOnTheClipboardAndRemovesThem)
