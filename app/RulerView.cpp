@@ -1,9 +1,9 @@
 #include "app/RulerView.h"
 
 #include "elements/CardOrigin.h"
+#include "framework/DisplayUnit.h"
 #include "framework/TextHelpers.h"
 #include "view/PlaketsView.h"
-#include "view/UnitType.h"
 
 #include <QPainter>
 
@@ -76,8 +76,7 @@ std::vector<CRulerView::Label> CRulerView::Labels(int length) const
         if (position >= length)
             break;
         float value = (sum - cardCorner * zoom) / (100 * zoom);
-        if (UnitType != 0)
-            value *= 2.54f;
+        value *= DisplayUnit::PerInch();
         labels.push_back({position, QString::fromStdString(FormatFloat(value, 1))});
     }
     return labels;

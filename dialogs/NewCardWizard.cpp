@@ -6,12 +6,12 @@
 #include "document/PlaketsDoc.h"
 #include "framework/AppFolders.h"
 #include "framework/CaughtException.h"
+#include "framework/DisplayUnit.h"
 #include "framework/LeadingNumber.h"
 #include "framework/MessageBox.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
 #include "framework/Windows1252.h"
-#include "view/UnitType.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -394,8 +394,8 @@ bool CNewCardWizard::ChosenSize(double& width, double& height) const
     width = LeadingDouble((row ? row->width : widthField->text()).toStdString());
     height = LeadingDouble((row ? row->height : heightField->text()).toStdString());
     if (!row && unitList->currentText() == cmEntry) {
-        width /= 2.54;
-        height /= 2.54;
+        width /= DisplayUnit::centimetresPerInch;
+        height /= DisplayUnit::centimetresPerInch;
     }
     // Written so that a value that is no number at all is refused too.
     return width >= 1 && width <= 5 && height >= 1 && height <= 5;

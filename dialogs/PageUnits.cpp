@@ -1,15 +1,14 @@
 #include "dialogs/PageUnits.h"
 
 #include "elements/CardOrigin.h"
+#include "framework/DisplayUnit.h"
 #include "framework/LeadingNumber.h"
-#include "view/UnitType.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-constexpr float centimetresPerInch = 2.54f;
 // One corner for both axes, so a position converts alike for left and top.
 static_assert(CardOrigin.x == CardOrigin.y);
 constexpr std::int32_t cardCorner = CardOrigin.x;
@@ -24,7 +23,7 @@ QString DisplayText(float shown)
 // Card units from a displayed number, halves away from zero; beyond the int range it saturates.
 std::int32_t CardUnits(double shown)
 {
-    const double units = std::round(shown * 100.0 / static_cast<double>(PageUnits::Factor()));
+    const double units = std::round(shown * 100.0 / static_cast<double>(DisplayUnit::PerInch()));
     if (!(units > std::numeric_limits<std::int32_t>::min()))
         return std::numeric_limits<std::int32_t>::min();
     if (!(units < std::numeric_limits<std::int32_t>::max()))
@@ -45,19 +44,15 @@ QString KeepCharacters(const QString& text, QLatin1StringView allowed)
 
 } // namespace
 
-float PageUnits::Factor()
-{
-    return UnitType == 0 ? 1.0f : centimetresPerInch;
-}
-
 QString PageUnits::PositionText(std::int32_t value)
 {
-    return DisplayText(static_cast<float>(std::int64_t(value) - cardCorner) * Factor() / 100.0f);
+    return DisplayText(static_cast<float>(std::int64_t(value) - cardCorner) * DisplayUnit::PerInch() /
+                       100.0f);
 }
 
 QString PageUnits::SizeText(std::int32_t value)
 {
-    return DisplayText(static_cast<float>(value) * Factor() / 100.0f);
+    return DisplayText(static_cast<float>(value) * DisplayUnit::PerInch() / 100.0f);
 }
 
 std::int32_t PageUnits::PositionValue(double shown)

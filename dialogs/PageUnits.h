@@ -17,9 +17,6 @@ constexpr std::int32_t largestCardExtent = 2500;
 constexpr double smallestSize = 0.01;
 constexpr int rotationLimit = 360;
 
-// Display units per inch: 1 for inches, 2.54 (as a float) for centimetres.
-float Factor();
-
 // A position (left, top, right, bottom) and a size (width, height) as the edits show them: two
 // decimals at most, up to six significant digits ("0.5", "1.25", "-0.5").
 QString PositionText(std::int32_t value);

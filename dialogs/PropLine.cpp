@@ -6,9 +6,9 @@
 #include "dialogs/PageUnits.h"
 #include "dialogs/StepSpinBox.h"
 #include "dialogs/TransparencySlider.h"
+#include "framework/DisplayUnit.h"
 #include "framework/LeadingNumber.h"
 #include "framework/MessageBox.h"
-#include "view/UnitType.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "dialogs/PageRotation.h"
 #include "dialogs/PageSlider.h"
 #include "dialogs/PageUnits.h"
-#include "view/UnitType.h"
+#include "framework/DisplayUnit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -8,8 +8,8 @@
 #include "dialogs/TextBox.h"
 #include "dialogs/TransparencySlider.h"
 #include "framework/CaughtException.h"
+#include "framework/DisplayUnit.h"
 #include "framework/ModalDialog.h"
-#include "view/UnitType.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

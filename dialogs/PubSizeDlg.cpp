@@ -1,6 +1,7 @@
 #include "dialogs/PubSizeDlg.h"
 
 #include "dialogs/DialogUnits.h"
+#include "framework/DisplayUnit.h"
 #include "framework/LeadingNumber.h"
 #include "framework/MessageBox.h"
 #include "framework/TextHelpers.h"
@@ -108,7 +109,7 @@ std::optional<std::int32_t> CPubSizeDlg::Hundredths(double value, bool centimetr
         return std::nullopt;
     // A typed 2.01 is 200.99999999999997 hundredths in binary: the tolerance keeps it at 201.
     constexpr double tolerance = 1e-9;
-    const double hundredths = centimetres ? value * 100 / 2.54 : value * 100;
+    const double hundredths = centimetres ? value * 100 / DisplayUnit::centimetresPerInch : value * 100;
     return std::int32_t(std::trunc(hundredths + tolerance));
 }
 

@@ -6,6 +6,7 @@
 #include "document/PlaketsDoc.h"
 #include "framework/AppFolders.h"
 #include "framework/CommandIds.h"
+#include "framework/DisplayUnit.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/ModalDialog.h"
@@ -14,7 +15,6 @@
 #include "view/GeneralOptions.h"
 #include "view/PlaketsView.h"
 #include "view/PublicationSize.h"
-#include "view/UnitType.h"
 
 #include <QCursor>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "document/PlaketsDoc.h"
 #include "elements/CardSideDrawing.h"
 #include "framework/CommandIds.h"
+#include "framework/DisplayUnit.h"
 #include "framework/MessageBox.h"
 #include "framework/ModalDialog.h"
 #include "framework/WaitCursor.h"
@@ -15,7 +16,6 @@
 #include "view/PlaketsView.h"
 #include "view/SheetCellPixels.h"
 #include "view/TemporaryFiles.h"
-#include "view/UnitType.h"
 
 #include <QImage>
 #include <QPainter>
@@ -55,7 +55,8 @@ QImage NewBitmap(std::int32_t width, std::int32_t height, float scale)
     QImage bitmap(static_cast<int>(pixelsWide), static_cast<int>(pixelsHigh), QImage::Format_RGB32);
     if (bitmap.isNull())
         throw BitmapTooLarge{pixelsWide, pixelsHigh};
-    const int dotsPerMeter = static_cast<int>(std::lround(100.0 * scale / 0.0254));
+    const int dotsPerMeter =
+        static_cast<int>(std::lround(100.0 * scale * 100.0 / DisplayUnit::centimetresPerInch));
     bitmap.setDotsPerMeterX(dotsPerMeter);
     bitmap.setDotsPerMeterY(dotsPerMeter);
     return bitmap;

@@ -5,6 +5,7 @@
 #include "elements/CardSideDrawing.h"
 #include "elements/CellOffset.h"
 #include "framework/CommandIds.h"
+#include "framework/DisplayUnit.h"
 #include "framework/MessageBox.h"
 #include "framework/ModalDialog.h"
 #include "view/ExportMessages.h"
@@ -17,7 +18,6 @@
 #include "view/ProgressBar.h"
 #include "view/PumpMessages.h"
 #include "view/SharedPrinter.h"
-#include "view/UnitType.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -31,7 +31,6 @@ using namespace CommandId;
 
 namespace {
 
-constexpr float centimetresPerInch = 2.54f;
 // The card's corner lies half an inch into the cell's coordinates: the margins take it off.
 constexpr float cardOriginInches = 0.5f;
 // Marks are 20 card units long, centred on the corner or edge they mark.
@@ -126,7 +125,7 @@ void CCardPrinting::RunPrintOptions()
 {
     CPlaketsDoc& document = *view.GetDocument();
     // The dialog shows and corrects its distances in the display unit.
-    const float factor = UnitType == 1 ? centimetresPerInch : 1.0f;
+    const float factor = DisplayUnit::PerInch(UnitType);
     const bool saneSheet =
         SheetLimits::IsExtent(document.sheetWidth) && SheetLimits::IsExtent(document.sheetHeight);
     PrintOptions options;

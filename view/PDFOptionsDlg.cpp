@@ -1,6 +1,7 @@
 #include "view/PDFOptionsDlg.h"
 
 #include "framework/AppFolders.h"
+#include "framework/DisplayUnit.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/ModalDialog.h"
@@ -23,8 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr float centimetresPerInch = 2.54f;
 
 const char* const fileFilter = "PDF file(*.pdf)|*.pdf|Bitmap image(*.bmp)|*.bmp|JPEG image(*.jpg)|*.jpg|"
                                "GIF image(*.gif)|*.gif|PNG image(*.png)|*.png|Tiff image(*.tif)|*.tif||";
@@ -196,7 +195,7 @@ void CPDFOptionsDlg::CheckCurrentSide()
 void CPDFOptionsDlg::UpdateLayoutSummary()
 {
     const bool centimetres = unit == 1;
-    const float factor = centimetres ? centimetresPerInch : 1.0f;
+    const float factor = DisplayUnit::PerInch(unit);
     const std::string unitText = centimetres ? " cm\n" : " inch\n";
     const auto value = [&](float inches) { return FormatFloat(inches * factor, 2) + unitText; };
     const std::string summary = IntToString(rows * columns) + " cards per sheet\n-----------------------\n" +
@@ -221,7 +220,7 @@ void CPDFOptionsDlg::OnSelchangeExportMode()
 
 void CPDFOptionsDlg::OnChangeLayout()
 {
-    const float factor = unit == 1 ? centimetresPerInch : 1.0f;
+    const float factor = DisplayUnit::PerInch(unit);
     PrintOptions layout;
     layout.callerId = PrintOptions::exportCaller;
     layout.unit = unit;
@@ -242,7 +241,7 @@ void CPDFOptionsDlg::OnChangeLayout()
     // The dialog answers in its display unit and with list positions for rows and columns. The
     // layout's card size is not taken: the export draws the card as it is.
     unit = layout.unit == 1 ? 1 : 0;
-    const float divisor = unit == 1 ? centimetresPerInch : 1.0f;
+    const float divisor = DisplayUnit::PerInch(unit);
     rows = layout.rows + 1;
     columns = layout.columns + 1;
     startRow = layout.startRow;

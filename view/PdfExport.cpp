@@ -1,5 +1,6 @@
 #include "view/PdfExport.h"
 
+#include "framework/DisplayUnit.h"
 #include "framework/MessageBox.h"
 #include "framework/Settings.h"
 #include "framework/WaitCursor.h"
@@ -28,7 +29,7 @@ const char* const defaultAuthor = "https://www.korvane.example";
 // Pixels at scale pixels per hundredth of an inch, in tenths of a millimetre.
 int TenthsOfMillimetre(int pixels, float scale)
 {
-    return static_cast<int>(std::trunc(pixels * 2.54 / scale));
+    return static_cast<int>(std::trunc(pixels * DisplayUnit::centimetresPerInch / scale));
 }
 
 QByteArray FileBytes(const QString& path)

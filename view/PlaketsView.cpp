@@ -12,6 +12,7 @@
 #include "elements/KvImage.h"
 #include "framework/CaughtException.h"
 #include "framework/CommandIds.h"
+#include "framework/DisplayUnit.h"
 #include "framework/Settings.h"
 #include "framework/TextHelpers.h"
 #include "view/ActiveCardView.h"
@@ -26,7 +27,6 @@
 #include "view/Ruler.h"
 #include "view/StatusBar.h"
 #include "view/TextStyleCommands.h"
-#include "view/UnitType.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>

@@ -1,5 +1,6 @@
 #include "view/PrintDlg.h"
 
+#include "framework/DisplayUnit.h"
 #include "framework/LeadingNumber.h"
 #include "framework/MessageBox.h"
 #include "framework/ModalDialog.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr float centimetresPerInch = 2.54f;
 // The hint colours (COLORREF).
 constexpr COLORREF hintBlue = 0xC00000;
 constexpr COLORREF hintRed = 0x0000FF;
@@ -341,7 +341,7 @@ void CPrintDlg::ShowSheetSizeAndSelectFirst()
 
 float CPrintDlg::UnitFactor() const
 {
-    return unit == 1 ? centimetresPerInch : 1.0f;
+    return DisplayUnit::PerInch(unit);
 }
 
 void CPrintDlg::SetFieldText(QLineEdit* edit, const QString& text)

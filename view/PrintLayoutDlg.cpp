@@ -1,5 +1,6 @@
 #include "view/PrintLayoutDlg.h"
 
+#include "framework/DisplayUnit.h"
 #include "framework/LeadingNumber.h"
 #include "framework/MessageBox.h"
 #include "framework/TextHelpers.h"
@@ -15,8 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr float centimetresPerInch = 2.54f;
 
 // A caption, its edit and the unit after it, on one row of a grid.
 struct FieldRow
@@ -185,7 +184,7 @@ void CPrintLayoutDlg::OnOK()
     typed.name = Text(Edit(nameEdit));
     typed.rows = LeadingInt(Text(Edit(rowsEdit)));
     typed.columns = LeadingInt(Text(Edit(columnsEdit)));
-    const float factor = unit == 1 ? centimetresPerInch : 1.0f;
+    const float factor = DisplayUnit::PerInch(unit);
     const auto inches = [&](int id) { return LeadingFloat(Text(Edit(id))) / factor; };
     typed.columnGap = inches(columnGapEdit);
     typed.rowGap = inches(rowGapEdit);

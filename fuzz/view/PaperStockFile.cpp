@@ -3,6 +3,7 @@
 // in the print options dialog's preview without dividing by zero or running away.
 #include "view/PaperStockFile.h"
 
+#include "framework/DisplayUnit.h"
 #include "view/LayoutPreview.h"
 #include "view/PaperStockLayout.h"
 
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   composed->columns == layout->columns);
         }
         DrawPreview(*layout);
-        DrawPreview(layout->Scaled(2.54f));
+        DrawPreview(layout->Scaled(DisplayUnit::PerInch(1)));
     }
     return 0;
 }

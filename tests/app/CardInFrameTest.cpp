@@ -3,12 +3,12 @@
 #include "document/PlaketsDoc.h"
 #include "elements/BkgImage.h"
 #include "elements/Rectangle.h"
+#include "framework/DisplayUnit.h"
 #include "framework/ModalDialog.h"
 #include "tests/app/NoCommands.h"
 #include "view/GeneralOptions.h"
 #include "view/PlaketsView.h"
 #include "view/StatusBar.h"
-#include "view/UnitType.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

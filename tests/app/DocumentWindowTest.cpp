@@ -7,11 +7,11 @@
 #include "document/PlaketsDoc.h"
 #include "elements/Rectangle.h"
 #include "framework/CommandIds.h"
+#include "framework/DisplayUnit.h"
 #include "framework/ModalDialog.h"
 #include "tests/support/QtPrinters.h"
 #include "view/GeneralOptions.h"
 #include "view/PlaketsView.h"
-#include "view/UnitType.h"
 
 #include <QAccessible>
 #include <QAction>

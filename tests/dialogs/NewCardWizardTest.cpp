@@ -2,11 +2,11 @@
 
 #include "document/PlaketsDoc.h"
 #include "elements/Rectangle.h"
+#include "framework/DisplayUnit.h"
 #include "framework/RecordingMessageBox.h"
 #include "tests/dialogs/FindControl.h"
 #include "tests/dialogs/PageFixture.h"
 #include "tests/support/QtPrinters.h"
-#include "view/UnitType.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "dialogs/ShadowSettings.h"
 #include "elements/ImageEffectParams.h"
 #include "elements/ShadowParams.h"
+#include "framework/DisplayUnit.h"
 #include "framework/ModalDialog.h"
 #include "view/ActiveCardView.h"
-#include "view/UnitType.h"
 #include "view/ViewMessages.h"
 
 #include <QAbstractButton>

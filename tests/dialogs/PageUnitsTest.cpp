@@ -1,8 +1,8 @@
 #include "dialogs/PageUnits.h"
 
+#include "framework/DisplayUnit.h"
 #include "framework/LeadingNumber.h"
 #include "tests/support/QtPrinters.h"
-#include "view/UnitType.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "framework/AppFolders.h"
 #include "framework/CommandIds.h"
+#include "framework/DisplayUnit.h"
 #include "framework/ModalDialog.h"
 #include "framework/RecordingFileDialog.h"
 #include "framework/Settings.h"
@@ -9,7 +10,6 @@
 #include "view/ExportOptions.h"
 #include "view/GeneralOptions.h"
 #include "view/PublicationSize.h"
-#include "view/UnitType.h"
 
 #include <QFile>
 #include <QTemporaryDir>

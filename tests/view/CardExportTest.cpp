@@ -3,6 +3,7 @@
 #include "document/PlaketsDoc.h"
 #include "elements/Rectangle.h"
 #include "framework/CommandIds.h"
+#include "framework/DisplayUnit.h"
 #include "framework/ModalDialog.h"
 #include "framework/RecordingMessageBox.h"
 #include "tests/support/FileSizeLimit.h"
@@ -11,7 +12,6 @@
 #include "view/PdfLibrary.h"
 #include "view/PlaketsView.h"
 #include "view/StatusBar.h"
-#include "view/UnitType.h"
 
 #include <QCoreApplication>
 #include <QDir>

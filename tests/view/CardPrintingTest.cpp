@@ -3,6 +3,7 @@
 #include "document/PlaketsDoc.h"
 #include "elements/Rectangle.h"
 #include "framework/CommandIds.h"
+#include "framework/DisplayUnit.h"
 #include "framework/RecordingMessageBox.h"
 #include "tests/view/ScopedModalDialog.h"
 #include "view/ExportOptions.h"
@@ -10,7 +11,6 @@
 #include "view/PrintOptions.h"
 #include "view/PrintWaysChoice.h"
 #include "view/PrinterDialogs.h"
-#include "view/UnitType.h"
 
 #include <QImage>
 #include <QPageLayout>

@@ -2,10 +2,10 @@
 
 #include "document/PlaketsDoc.h"
 #include "elements/Rectangle.h"
+#include "framework/DisplayUnit.h"
 #include "framework/Settings.h"
 #include "tests/support/QtPrinters.h"
 #include "view/StatusBar.h"
-#include "view/UnitType.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>

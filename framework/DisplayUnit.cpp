@@ -1,6 +1,11 @@
-#include "view/UnitType.h"
+#include "framework/DisplayUnit.h"
 
 std::uint8_t UnitType = 0;
+
+float DisplayUnit::PerInch()
+{
+    return PerInch(UnitType);
+}
 
 double DisplayUnit::Divisor()
 {
