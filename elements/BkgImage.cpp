@@ -1,7 +1,6 @@
 #include "elements/BkgImage.h"
 
 #include "elements/CardOrigin.h"
-#include "elements/CellOffset.h"
 #include "elements/PicturePixels.h"
 #include "framework/Archive.h"
 
@@ -32,9 +31,9 @@ void CBkgImage::Serialize(CArchive& archive)
         picture = SharedPicture(PicturePixels::Load(archive));
 }
 
-void CBkgImage::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CBkgImage::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const QPointF corner = CellOffset(layout) + CardOrigin.ToQPointF();
+    const QPointF corner = cellShift + CardOrigin.ToQPointF();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // 64 bits: the edges of a stored rectangle may lie far apart.

@@ -23,7 +23,7 @@ public:
     void Serialize(CArchive& archive) override;
     // The picture stretched to the rectangle's size at the corner of the card's cell, with no
     // opacity, rotation, shadow or outline.
-    void DrawInCell(QPainter& painter, const CardLayout& layout) override;
+    void DrawInCell(QPainter& painter, const QPointF& cellShift) override;
 
     SharedPicture picture; // Format_ARGB32
 };

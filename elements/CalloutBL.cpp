@@ -21,9 +21,9 @@ std::unique_ptr<CElement> CCalloutBL::Clone() const
     return CloneAttributes(*this);
 }
 
-void CCalloutBL::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CCalloutBL::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     drawing.DrawShape(ShapeGeometry::Callout(drawing.Rect(), ShapeGeometry::CalloutTail::BottomLeft),
                       FillKind::Path);
 }

@@ -21,9 +21,9 @@ std::unique_ptr<CElement> CCalloutBR::Clone() const
     return CloneAttributes(*this);
 }
 
-void CCalloutBR::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CCalloutBR::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     drawing.DrawShape(ShapeGeometry::Callout(drawing.Rect(), ShapeGeometry::CalloutTail::BottomRight),
                       FillKind::Path);
 }

@@ -20,9 +20,9 @@ std::optional<QRectF> ClippedArea(const QPainter& painter)
     return painter.combinedTransform().mapRect(painter.clipBoundingRect());
 }
 
-bool MayShow(const CElement& element, const CardLayout& layout, const QPainter& painter, const QRectF& clip)
+bool MayShow(const CElement& element, const QPointF& cellShift, const QPainter& painter, const QRectF& clip)
 {
-    const std::optional<QRectF> bounds = DrawnBounds(element, layout);
+    const std::optional<QRectF> bounds = DrawnBounds(element, cellShift);
     if (!bounds)
         return true;
     const QRectF device = painter.combinedTransform().mapRect(*bounds).adjusted(
@@ -32,14 +32,14 @@ bool MayShow(const CElement& element, const CardLayout& layout, const QPainter& 
 
 } // namespace
 
-void DrawCardSide(QPainter& painter, const ElementList& elements, std::int32_t side, const CardLayout& layout,
+void DrawCardSide(QPainter& painter, const ElementList& elements, std::int32_t side, const QPointF& cellShift,
                   const std::function<void()>& afterBackground)
 {
     // What lies wholly outside the clip would paint nothing: it is not drawn at all.
     const std::optional<QRectF> clip = ClippedArea(painter);
     for (const std::unique_ptr<CElement>& element : elements) {
-        if (element->side == side && (!clip || MayShow(*element, layout, painter, *clip)))
-            element->DrawInCell(painter, layout);
+        if (element->side == side && (!clip || MayShow(*element, cellShift, painter, *clip)))
+            element->DrawInCell(painter, cellShift);
         if (afterBackground && element->typeCode == ElementType::BkgImage)
             afterBackground();
     }

@@ -17,8 +17,8 @@ std::unique_ptr<CElement> CCircle::Clone() const
     return CloneAttributes(*this);
 }
 
-void CCircle::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CCircle::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     drawing.DrawShape(ShapeGeometry::Ellipse(drawing.Rect()), FillKind::Ellipse);
 }

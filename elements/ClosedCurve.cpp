@@ -23,9 +23,9 @@ std::unique_ptr<CElement> CClosedCurve::Clone() const
 
 // The fill and the shadow close the figure; the outline leaves the side from the last point back
 // to the first open.
-void CClosedCurve::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CClosedCurve::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     const DrawnPolyline line(Points(), drawing.CellShift(), painter, drawing.OutlinePen());
     painter.setRenderHint(QPainter::Antialiasing, line.smooth);
     UpdateBounds();

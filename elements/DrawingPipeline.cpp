@@ -1,7 +1,6 @@
 #include "elements/DrawingPipeline.h"
 
 #include "elements/BoundedPaint.h"
-#include "elements/CellOffset.h"
 #include "elements/FillShape.h"
 #include "elements/OutlinePen.h"
 
@@ -25,15 +24,15 @@ QTransform DrawingPipeline::TurnAbout(const QPointF& centre, double degrees)
     return QTransform(cosine, -sine, sine, cosine, dx, dy);
 }
 
-DrawingPipeline::DrawingPipeline(CElement& element, QPainter& painter, const CardLayout& layout)
-    : DrawingPipeline(element, painter, layout, double(element.rotation))
+DrawingPipeline::DrawingPipeline(CElement& element, QPainter& painter, const QPointF& cellShift)
+    : DrawingPipeline(element, painter, cellShift, double(element.rotation))
 {}
 
-DrawingPipeline::DrawingPipeline(CElement& element, QPainter& painter, const CardLayout& layout,
+DrawingPipeline::DrawingPipeline(CElement& element, QPainter& painter, const QPointF& cellShift,
                                  double rotation)
     : element(element)
     , painter(painter)
-    , cellShift(CellOffset(layout))
+    , cellShift(cellShift)
 {
     element.fillColor = ArgbWithAlpha(element.fillColor, element.opacity);
     element.patternColor = ArgbWithAlpha(element.patternColor, element.opacity);

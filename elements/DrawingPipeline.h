@@ -1,6 +1,5 @@
 #pragma once
 
-#include "elements/CardLayout.h"
 #include "elements/Element.h"
 
 #include <QColor>
@@ -23,9 +22,9 @@ class DrawingPipeline
 {
 public:
     // Turns by the element's rotation, counter-clockwise as seen.
-    DrawingPipeline(CElement& element, QPainter& painter, const CardLayout& layout);
+    DrawingPipeline(CElement& element, QPainter& painter, const QPointF& cellShift);
     // Turns by the given degrees instead; 0 leaves the painter unturned.
-    DrawingPipeline(CElement& element, QPainter& painter, const CardLayout& layout, double rotation);
+    DrawingPipeline(CElement& element, QPainter& painter, const QPointF& cellShift, double rotation);
     ~DrawingPipeline();
 
     DrawingPipeline(const DrawingPipeline&) = delete;

@@ -2,7 +2,6 @@
 
 #include "elements/BkgImage.h"
 #include "elements/CardOrigin.h"
-#include "elements/CellOffset.h"
 #include "elements/DrawingPipeline.h"
 #include "elements/Element.h"
 #include "elements/ElementType.h"
@@ -152,9 +151,8 @@ double TurnOf(const CElement& element)
 
 } // namespace
 
-std::optional<QRectF> DrawnBounds(const CElement& element, const CardLayout& layout)
+std::optional<QRectF> DrawnBounds(const CElement& element, const QPointF& shift)
 {
-    const QPointF shift = CellOffset(layout);
     if (element.typeCode == ElementType::BkgImage) {
         // A background lies at the card's corner with its rectangle's size, and never turns.
         const auto* background = dynamic_cast<const CBkgImage*>(&element);

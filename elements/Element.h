@@ -1,6 +1,5 @@
 #pragma once
 
-#include "elements/CardLayout.h"
 #include "elements/ElementType.h"
 #include "framework/Colors.h"
 #include "framework/LogFont.h"
@@ -8,6 +7,8 @@
 #include "framework/Point.h"
 #include "framework/Rect.h"
 #include "framework/RuntimeClass.h"
+
+#include <QPointF>
 
 #include <cstdint>
 #include <memory>
@@ -43,13 +44,13 @@ public:
     // take the document's shadow length; a plain CElement clones to a default CElement.
     virtual std::unique_ptr<CElement> Clone() const;
 
-    // Draws the element at its own position: DrawInCell with the neutral layout.
-    void Draw(QPainter& painter) { DrawInCell(painter, CardLayout{}); }
-    // Draws the element moved into a card cell of a sheet, on a painter whose unit is the card
-    // unit (the caller's transform carries zoom, scroll and print scale). The painter is left as
-    // it was found; the colours keep the opacity folded into their alpha. A plain CElement
-    // draws nothing.
-    virtual void DrawInCell(QPainter& /*painter*/, const CardLayout& /*layout*/) {}
+    // Draws the element at its own position: DrawInCell without a shift.
+    void Draw(QPainter& painter) { DrawInCell(painter, QPointF()); }
+    // Draws the element moved by cellShift card units, where its card lies in a cell of a sheet,
+    // on a painter whose unit is the card unit (the caller's transform carries zoom, scroll and
+    // print scale). The painter is left as it was found; the colours keep the opacity folded into
+    // their alpha. A plain CElement draws nothing.
+    virtual void DrawInCell(QPainter& /*painter*/, const QPointF& /*cellShift*/) {}
 
     // Whether the point (card units) lies in the bounding box of the rotated rectangle widened by
     // 3 units on every side. Lines and unfilled shapes hit anywhere in that box.

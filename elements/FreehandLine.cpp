@@ -22,9 +22,9 @@ std::unique_ptr<CElement> CFreehandLine::Clone() const
 
 // Never filled; the line and its shadow are drawn whatever the pen width. The turn is about the
 // rectangle as it stood before the points reset it.
-void CFreehandLine::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CFreehandLine::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     const DrawnPolyline line(Points(), drawing.CellShift(), painter, drawing.OutlinePen());
     painter.setRenderHint(QPainter::Antialiasing, line.smooth);
     UpdateBounds();

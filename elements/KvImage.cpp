@@ -164,9 +164,9 @@ void CKvImage::Serialize(CArchive& archive)
     }
 }
 
-void CKvImage::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CKvImage::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     fillPattern = FillPattern::Solid;
     const QRectF& box = drawing.Rect();
     if (noFill == 0 && shadowOn != 0)

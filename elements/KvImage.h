@@ -43,7 +43,7 @@ public:
     void Serialize(CArchive& archive) override;
     // The shadow (unless unfilled) and the outline of the box, then the picture stretched into
     // it; the picture's own alpha carries the opacity.
-    void DrawInCell(QPainter& painter, const CardLayout& layout) override;
+    void DrawInCell(QPainter& painter, const QPointF& cellShift) override;
 
     // Takes the pixels as 32-bit ARGB and notes whether any pixel is fully transparent.
     void SetPicture(const QImage& image);

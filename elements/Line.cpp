@@ -51,9 +51,9 @@ QLineF Segment(const QRectF& r, std::int32_t direction)
 } // namespace
 
 // A line has no fill and never turns; it and its shadow are drawn whatever the pen width.
-void CLine::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CLine::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout, 0.0);
+    const DrawingPipeline drawing(*this, painter, cellShift, 0.0);
     const QLineF segment = Segment(drawing.Rect(), lineDirection);
     QPainterPath line(segment.p1());
     line.lineTo(segment.p2());

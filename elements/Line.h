@@ -13,7 +13,7 @@ public:
     CLine(const Point& from, const Point& to);
 
     std::unique_ptr<CElement> Clone() const override;
-    void DrawInCell(QPainter& painter, const CardLayout& layout) override;
+    void DrawInCell(QPainter& painter, const QPointF& cellShift) override;
     // The base record followed by the direction.
     void Serialize(CArchive& archive) override;
 

@@ -13,5 +13,5 @@ public:
     CRectRound(const Point& from, const Point& to);
 
     std::unique_ptr<CElement> Clone() const override;
-    void DrawInCell(QPainter& painter, const CardLayout& layout) override;
+    void DrawInCell(QPainter& painter, const QPointF& cellShift) override;
 };

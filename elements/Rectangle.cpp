@@ -17,8 +17,8 @@ std::unique_ptr<CElement> CRectangle::Clone() const
     return CloneAttributes(*this);
 }
 
-void CRectangle::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CRectangle::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     drawing.DrawShape(ShapeGeometry::Rectangle(drawing.Rect()), FillKind::Rectangle);
 }

@@ -17,8 +17,8 @@ std::unique_ptr<CElement> CRhombus::Clone() const
     return CloneAttributes(*this);
 }
 
-void CRhombus::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CRhombus::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     drawing.DrawShape(ShapeGeometry::Rhombus(drawing.Rect()), FillKind::Rhombus);
 }

@@ -20,8 +20,8 @@ std::unique_ptr<CElement> CShapeArrowL::Clone() const
     return CloneAttributes(*this);
 }
 
-void CShapeArrowL::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CShapeArrowL::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     drawing.DrawShape(ShapeGeometry::Arrow(drawing.Rect(), ShapeGeometry::ArrowHead::Left), FillKind::Path);
 }

@@ -20,8 +20,8 @@ std::unique_ptr<CElement> CShapeArrowR::Clone() const
     return CloneAttributes(*this);
 }
 
-void CShapeArrowR::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CShapeArrowR::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     drawing.DrawShape(ShapeGeometry::Arrow(drawing.Rect(), ShapeGeometry::ArrowHead::Right), FillKind::Path);
 }

@@ -59,8 +59,8 @@ QPainterPath Outline(const QRectF& r)
 
 } // namespace
 
-void CShapeExplosion::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CShapeExplosion::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     drawing.DrawShape(Outline(drawing.Rect()), FillKind::Path);
 }

@@ -36,8 +36,8 @@ QPainterPath Outline(const QRectF& r)
 
 } // namespace
 
-void CShapeMoon::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CShapeMoon::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     drawing.DrawShape(Outline(drawing.Rect()), FillKind::Path);
 }

@@ -44,8 +44,8 @@ QPainterPath Outline(const QRectF& r)
 
 } // namespace
 
-void CShapeStar::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CShapeStar::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout, DrawingRotation());
+    const DrawingPipeline drawing(*this, painter, cellShift, DrawingRotation());
     drawing.DrawShape(Outline(drawing.Rect()), FillKind::Path);
 }

@@ -13,7 +13,7 @@ public:
     CShapeStar(const Point& from, const Point& to);
 
     std::unique_ptr<CElement> Clone() const override;
-    void DrawInCell(QPainter& painter, const CardLayout& layout) override;
+    void DrawInCell(QPainter& painter, const QPointF& cellShift) override;
 
     // The star turns 90 degrees further than its rotation, so that at rotation 0 one point
     // stands straight up. Computed in double: any stored rotation is allowed.

@@ -59,9 +59,9 @@ QPainterPath Rays(const QRectF& r)
 
 // The rays are drawn whatever the pen width, with the thinnest line at width 0; the body's
 // outline needs a width.
-void CShapeSun::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CShapeSun::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     const QPainterPath body = Body(drawing.Rect());
     const QPainterPath rays = Rays(drawing.Rect());
     drawing.DrawShadow(body);

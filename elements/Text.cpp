@@ -70,9 +70,9 @@ void DrawLines(QPainter& painter, const TextBoxLayout& lines, const QRectF& box,
 
 // A text has no fill and no outline. Only a shadow flag of exactly 1 draws its shadow, the same
 // lines moved by the shadow's offset.
-void CText::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CText::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     textColor = ArgbWithAlpha(textColor, opacity);
     const std::optional<QFont> textFont = TextFont(font, *painter.device());
     if (!textFont)

@@ -16,7 +16,7 @@ public:
     CText(const Point& from, const Point& to);
 
     std::unique_ptr<CElement> Clone() const override;
-    void DrawInCell(QPainter& painter, const CardLayout& layout) override;
+    void DrawInCell(QPainter& painter, const QPointF& cellShift) override;
 
     // 12-point normal "Arial Narrow", ANSI character set, swiss family.
     static LOGFONT DefaultFont();

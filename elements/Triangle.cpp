@@ -17,8 +17,8 @@ std::unique_ptr<CElement> CTriangle::Clone() const
     return CloneAttributes(*this);
 }
 
-void CTriangle::DrawInCell(QPainter& painter, const CardLayout& layout)
+void CTriangle::DrawInCell(QPainter& painter, const QPointF& cellShift)
 {
-    const DrawingPipeline drawing(*this, painter, layout);
+    const DrawingPipeline drawing(*this, painter, cellShift);
     drawing.DrawShape(ShapeGeometry::Triangle(drawing.Rect()), FillKind::Triangle);
 }

@@ -1,6 +1,7 @@
 #include "view/CardExport.h"
 
 #include "document/PlaketsDoc.h"
+#include "elements/CardOrigin.h"
 #include "elements/CardSideDrawing.h"
 #include "framework/CommandIds.h"
 #include "framework/DisplayUnit.h"
@@ -10,11 +11,12 @@
 #include "view/ExportFileName.h"
 #include "view/ExportMessages.h"
 #include "view/ExportOptions.h"
-#include "view/ExportProgress.h"
 #include "view/ImageFileWriter.h"
+#include "view/JobProgress.h"
+#include "view/OutputView.h"
 #include "view/PdfExport.h"
-#include "view/PlaketsView.h"
 #include "view/SheetCellPixels.h"
+#include "view/SheetForCard.h"
 #include "view/TemporaryFiles.h"
 
 #include <QImage>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -78,8 +81,9 @@ QColor OpaqueColor(ARGB color)
 
 } // namespace
 
-CCardExport::CCardExport(CPlaketsView& view)
+CCardExport::CCardExport(IOutputView& view, SheetLayout& layout)
     : view(view)
+    , layout(layout)
 {}
 
 bool CCardExport::OnCommand(int id)
@@ -121,41 +125,25 @@ void CCardExport::OnFileExportPdf()
 
 void CCardExport::ExportWithOptions(const QString& path, const QString& type)
 {
-    CPlaketsDoc& document = *view.GetDocument();
+    CPlaketsDoc& document = view.Document();
     ExportOptions options;
     options.filePath = path;
     options.fileType = type;
     options.unit = UnitType;
     options.sides = document.sideCount == 2 ? 2 : 1;
-    options.sheetWidth = document.sheetWidth;
-    options.sheetHeight = document.sheetHeight;
-    options.cardWidth = document.cardWidth;
-    options.cardHeight = document.cardHeight;
-    options.rowGap = view.rowGap;
-    options.columnGap = view.columnGap;
-    options.topMargin = view.topMargin;
-    options.leftMargin = view.leftMargin;
-    options.rows = view.rows;
-    options.columns = view.columns;
-    options.startRow = view.startRow;
-    options.startColumn = view.startColumn;
+    options.sheetLayout = SheetForCard(layout, document);
     if (!ModalDialog<ExportOptions>::Run(options))
         return;
 
     // The layout stays for printing too. The card keeps its own size, whatever card the chosen
     // layout was made for.
-    view.rowGap = options.rowGap;
-    view.columnGap = options.columnGap;
-    view.rows = std::max<std::int32_t>(options.rows, 1);
-    view.columns = std::max<std::int32_t>(options.columns, 1);
-    view.startRow = options.startRow;
-    view.startColumn = options.startColumn;
-    view.leftMargin = view.printLeftMargin = options.leftMargin;
-    view.topMargin = view.printTopMargin = options.topMargin;
-    document.sheetWidth = options.sheetWidth;
-    document.sheetHeight = options.sheetHeight;
+    layout = options.sheetLayout;
+    layout.rows = std::max<std::int32_t>(layout.rows, 1);
+    layout.columns = std::max<std::int32_t>(layout.columns, 1);
+    document.sheetWidth = options.sheetLayout.sheetWidth;
+    document.sheetHeight = options.sheetLayout.sheetHeight;
     UnitType = options.unit != 0 ? 1 : 0;
-    view.viewport()->update();
+    view.RepaintCard();
 
     const int side = options.bothSides == 1 ? -1 : document.currentSide;
     {
@@ -163,24 +151,24 @@ void CCardExport::ExportWithOptions(const QString& path, const QString& type)
         RenderCardSides(options.filePath, std::clamp(options.dpiFactor, lowestDpiFactor, highestDpiFactor),
                         side, options.oneCard == 1, options.isImage == 1);
     }
-    view.SetStatusText(CPlaketsView::readyPane, QStringLiteral("Ready"));
+    view.ShowMessage(QStringLiteral("Ready"));
 }
 
 void CCardExport::RenderCardSides(const QString& path, float scale, int side, bool oneCard, bool isImage)
 {
-    const CPlaketsDoc& document = *view.GetDocument();
+    const CPlaketsDoc& document = view.Document();
     const int sideCount = document.sideCount == 2 ? 2 : 1;
     const int first = side == -1 ? 1 : side;
     const int last = side == -1 ? sideCount : side;
-    CExportProgress progress(view.window());
-    progress.Begin(3 * (last - first) + 3, QStringLiteral("Processing"));
+    const std::unique_ptr<IJobProgress> progress =
+        view.ShowProgress(QStringLiteral("Processing"), 3 * (last - first) + 3);
     try {
         // The page bitmaps of a PDF live in a folder of this export's own, gone with it; one that
         // a killed export leaves is removed at the next start.
         QTemporaryDir pageFolder(TemporaryFiles::FolderTemplate());
         const QString pageBase = pageFolder.filePath(QStringLiteral("imgtmp~pdf.bmp"));
         if (!isImage && !pageFolder.isValid()) {
-            progress.Clear();
+            progress->Clear();
             ShowPdfWriteError(path, "No folder for the page pictures can be made: " +
                                         pageFolder.errorString().toStdString() + ".");
             return;
@@ -188,7 +176,7 @@ void CCardExport::RenderCardSides(const QString& path, float scale, int side, bo
         QStringList written;
         bool allSaved = true;
         for (int current = first; current <= last; ++current) {
-            progress.Step();
+            progress->Step();
             const QImage bitmap = RenderSide(current, scale);
             QString failure;
             if (isImage) {
@@ -200,9 +188,9 @@ void CCardExport::RenderCardSides(const QString& path, float scale, int side, bo
                 allSaved = allSaved && saved;
                 if (saved)
                     written.append(fileSide >= 0 ? SideFileName(path, fileSide) : path);
-                progress.Step(2);
+                progress->Step(2);
             } else if (!SaveCardImage(pageBase, bitmap, current, scale, oneCard, failure)) {
-                progress.Clear();
+                progress->Clear();
                 ShowPdfWriteError(path, "The page picture could not be written to " +
                                             DisplayPath(pageFolder.path()) + ": " + failure.toStdString() +
                                             ".");
@@ -210,7 +198,7 @@ void CCardExport::RenderCardSides(const QString& path, float scale, int side, bo
             }
         }
         if (isImage) {
-            progress.Clear();
+            progress->Clear();
             if (allSaved)
                 ShowMessageBox("Image file has been successfully created at:\n" +
                                DisplayPath(written.join('\n')));
@@ -220,29 +208,26 @@ void CCardExport::RenderCardSides(const QString& path, float scale, int side, bo
             oneCard ? Pixels(document.cardWidth, scale) : Pixels(document.sheetWidth, scale);
         const int pageHeight =
             oneCard ? Pixels(document.cardHeight, scale) : Pixels(document.sheetHeight, scale);
-        WritePdfFile(pageWidth, pageHeight, scale, path, StripExtension(pageBase), sideCount, side, progress);
+        WritePdfFile(pageWidth, pageHeight, scale, path, StripExtension(pageBase), sideCount, side,
+                     *progress);
     } catch (const BitmapTooLarge& size) {
-        progress.Clear();
+        progress->Clear();
         ShowTooLarge(size);
     } catch (...) {
-        progress.Clear();
+        progress->Clear();
         ShowUnexpectedError();
     }
 }
 
 QImage CCardExport::RenderSide(int side, float scale) const
 {
-    const CPlaketsDoc& document = *view.GetDocument();
+    const CPlaketsDoc& document = view.Document();
     QImage bitmap = NewBitmap(document.cardWidth, document.cardHeight, scale);
     bitmap.fill(OpaqueColor(side == 2 ? document.backSideColor : document.frontSideColor));
     QPainter painter(&bitmap);
     painter.scale(scale, scale);
-    // Margins of minus half an inch take off the card's corner at (50, 50): the card's top-left
-    // lands on the bitmap's first pixel.
-    CardLayout cardAtOrigin;
-    cardAtOrigin.leftMargin = -0.5f;
-    cardAtOrigin.topMargin = -0.5f;
-    DrawCardSide(painter, document.elements, side, cardAtOrigin);
+    // Moved by the card's corner, the card's top-left lands on the bitmap's first pixel.
+    DrawCardSide(painter, document.elements, side, -CardOrigin.ToQPointF());
     return bitmap;
 }
 
@@ -255,21 +240,13 @@ bool CCardExport::SaveCardImage(const QString& path, const QImage& card, int sid
 
 QImage CCardExport::ComposeSheet(const QImage& card, float scale) const
 {
-    const CPlaketsDoc& document = *view.GetDocument();
-    QImage sheet = NewBitmap(document.sheetWidth, document.sheetHeight, scale);
+    const SheetLayout sheetLayout = SheetForCard(layout, view.Document());
+    QImage sheet = NewBitmap(sheetLayout.sheetWidth, sheetLayout.sheetHeight, scale);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
-    CardLayout cell{1,
-                    1,
-                    view.leftMargin,
-                    view.topMargin,
-                    view.rowGap,
-                    view.columnGap,
-                    document.cardWidth,
-                    document.cardHeight};
     // Every cell is used: a sheet for a print shop has no start cell and no marks.
-    for (cell.column = 1; cell.column <= view.columns; ++cell.column)
-        for (cell.row = 1; cell.row <= view.rows; ++cell.row)
-            painter.drawImage(SheetCellPixels(cell, scale), card);
+    for (int column = 1; column <= sheetLayout.columns; ++column)
+        for (int row = 1; row <= sheetLayout.rows; ++row)
+            painter.drawImage(SheetCellPixels(sheetLayout, {row, column}, scale), card);
     return sheet;
 }

@@ -1,21 +1,23 @@
 #pragma once
 
 #include "framework/CommandTarget.h"
+#include "view/SheetLayout.h"
 
 #include <QString>
 
-class CPlaketsView;
+class IOutputView;
 class QImage;
 
 // The card view's export: Save As Image and Export As PDF run the export options dialog, then
 // every side asked for is drawn through the one drawing routine into a bitmap of dpi / 100
 // pixels per card unit, alone or repeated over a sheet of cards, and written as a picture file
-// by its extension or handed to the PDF library as one page per side. It keeps no state between
-// exports: the layout lives in the view and the PDF library's binding is process-wide.
+// by its extension or handed to the PDF library as one page per side. It keeps no state of its
+// own between exports: the layout is the one the view's printing shares, and the PDF library's
+// binding is process-wide.
 class CCardExport : public CommandTarget
 {
 public:
-    explicit CCardExport(CPlaketsView& view);
+    CCardExport(IOutputView& view, SheetLayout& layout);
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(CCmdUI& ui) override;
@@ -23,13 +25,16 @@ public:
     void OnFileSaveAsImage();
     void OnFileExportPdf();
 
-    // The options dialog for the file and type given; on OK the view and the document take the
-    // layout back and the export runs.
+    // The options dialog for the file and type given; on OK the layout and the document's sheet
+    // take the answer and the export runs.
     void ExportWithOptions(const QString& path, const QString& type);
     // Draws one side (1 or 2) or, with -1, every side of the card at scale pixels per card unit
     // and writes picture files (the file's own name for one side, numbered by side for two) or
     // the PDF. Tells the user how it went.
     void RenderCardSides(const QString& path, float scale, int side, bool oneCard, bool isImage);
+
+    // The layout a sheet is exported in, shared with printing.
+    SheetLayout& Layout() const { return layout; }
 
 private:
     // The side on a bitmap of the card's size: its colour, then its elements.
@@ -41,5 +46,6 @@ private:
                        QString& failure) const;
     QImage ComposeSheet(const QImage& card, float scale) const;
 
-    CPlaketsView& view;
+    IOutputView& view;
+    SheetLayout& layout;
 };

@@ -1,23 +1,20 @@
 #include "view/CardPrinting.h"
 
 #include "document/PlaketsDoc.h"
-#include "elements/CardOrigin.h"
-#include "elements/CardSideDrawing.h"
-#include "elements/CellOffset.h"
 #include "framework/CommandIds.h"
 #include "framework/DisplayUnit.h"
 #include "framework/MessageBox.h"
 #include "framework/ModalDialog.h"
 #include "view/ExportMessages.h"
-#include "view/PageTrackerView.h"
-#include "view/PaperStockLayout.h"
-#include "view/PlaketsView.h"
-#include "view/PrintOptions.h"
+#include "view/JobProgress.h"
+#include "view/LayoutDialog.h"
+#include "view/OutputView.h"
 #include "view/PrintWaysChoice.h"
+#include "view/PrintedPage.h"
 #include "view/PrinterDialogs.h"
-#include "view/ProgressBar.h"
-#include "view/PumpMessages.h"
 #include "view/SharedPrinter.h"
+#include "view/SheetForCard.h"
+#include "view/SheetLimits.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,7 +22,7 @@
 #include <QPrinter>
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 
 using namespace CommandId;
 
@@ -33,8 +30,6 @@ namespace {
 
 // The card's corner lies half an inch into the cell's coordinates: the margins take it off.
 constexpr float cardOriginInches = 0.5f;
-// Marks are 20 card units long, centred on the corner or edge they mark.
-constexpr double markHalf = 10.0;
 // A sheet used when the card's own is absurd: letter paper.
 constexpr std::int32_t defaultSheetWidth = 850;
 constexpr std::int32_t defaultSheetHeight = 1100;
@@ -51,10 +46,16 @@ void WithPrinter(const Job& job)
     }
 }
 
+bool SaneSheet(const SheetLayout& layout)
+{
+    return SheetLimits::IsExtent(layout.sheetWidth) && SheetLimits::IsExtent(layout.sheetHeight);
+}
+
 } // namespace
 
-CCardPrinting::CCardPrinting(CPlaketsView& view)
+CCardPrinting::CCardPrinting(IOutputView& view, SheetLayout& layout)
     : view(view)
+    , layout(layout)
 {}
 
 bool CCardPrinting::OnCommand(int id)
@@ -76,29 +77,17 @@ bool CCardPrinting::OnUpdateCommand(CCmdUI& ui)
     return ui.Id() == FilePrint || ui.Id() == FilePrintPreview;
 }
 
-namespace {
-
-bool AnyBackElement(const CPlaketsDoc& document)
-{
-    return std::any_of(document.elements.begin(), document.elements.end(),
-                       [](const auto& element) { return element->side == 2; });
-}
-
-} // namespace
-
 void CCardPrinting::OnFilePrint()
 {
     PrintWaysChoice ways;
     if (!ModalDialog<PrintWaysChoice>::Run(ways))
         return;
     if (ways.choice == PrintWaysChoice::exportFirst) {
-        view.OnCommand(ExportAsPdf);
+        view.RunCommand(ExportAsPdf);
         return;
     }
-    CPlaketsDoc& document = *view.GetDocument();
-    view.backSideUsed = AnyBackElement(document);
-    document.ClearSelection();
-    view.viewport()->update();
+    view.Document().ClearSelection();
+    view.RepaintCard();
     RunPrintOptions();
     WithPrinter([this](QPrinter& printer) {
         PrepareSheet(printer);
@@ -109,7 +98,6 @@ void CCardPrinting::OnFilePrint()
 
 void CCardPrinting::OnFilePrintPreview()
 {
-    view.backSideUsed = AnyBackElement(*view.GetDocument());
     RunPrintOptions();
     WithPrinter([this](QPrinter& printer) {
         PrepareSheet(printer);
@@ -123,76 +111,62 @@ void CCardPrinting::OnFilePrintPreview()
 
 void CCardPrinting::RunPrintOptions()
 {
-    CPlaketsDoc& document = *view.GetDocument();
-    // The dialog shows and corrects its distances in the display unit.
-    const float factor = DisplayUnit::PerInch(UnitType);
-    const bool saneSheet =
-        SheetLimits::IsExtent(document.sheetWidth) && SheetLimits::IsExtent(document.sheetHeight);
-    PrintOptions options;
-    options.unit = UnitType;
-    options.pagesToPrint = 1;
-    options.rows = view.rows;
-    options.columns = view.columns;
-    options.startRow = view.startRow;
-    options.startColumn = view.startColumn;
-    options.rowGap = view.rowGap * factor;
-    options.columnGap = view.columnGap * factor;
-    options.topMargin = view.topMargin * factor;
-    options.leftMargin = view.leftMargin * factor;
-    options.cropMarks = view.cropMarks != 0;
-    options.cornerMarks = view.cornerMarks != 0;
-    options.cardWidth = document.cardWidth;
-    options.cardHeight = document.cardHeight;
-    options.sheetWidth = saneSheet ? document.sheetWidth : defaultSheetWidth;
-    options.sheetHeight = saneSheet ? document.sheetHeight : defaultSheetHeight;
-    if (!ModalDialog<PrintOptions>::Run(options))
-        return;
-    view.rows = options.rows + 1;
-    view.columns = options.columns + 1;
-    view.startRow = options.startRow;
-    view.startColumn = options.startColumn;
-    view.rowGap = options.rowGap / factor;
-    view.columnGap = options.columnGap / factor;
-    view.topMargin = options.topMargin / factor;
-    view.leftMargin = options.leftMargin / factor;
-    view.cropMarks = options.cropMarks ? 1 : 0;
-    view.cornerMarks = options.cornerMarks ? 1 : 0;
-    view.pagesToPrint = options.pagesToPrint;
-    view.sideToPrint = options.sideToPrint;
-    if (SheetLimits::IsExtent(options.sheetWidth) && SheetLimits::IsExtent(options.sheetHeight)) {
-        document.sheetWidth = options.sheetWidth;
-        document.sheetHeight = options.sheetHeight;
+    CPlaketsDoc& document = view.Document();
+    SheetLayout shown = SheetForCard(layout, document);
+    if (!SaneSheet(shown)) {
+        shown.sheetWidth = defaultSheetWidth;
+        shown.sheetHeight = defaultSheetHeight;
     }
+    PrintOptions options;
+    static_cast<PrintChoices&>(options) = choices;
+    // Every job starts from one sheet.
+    options.pagesToPrint = 1;
+    options.unit = UnitType;
+    if (!RunLayoutDialog(options, shown))
+        return;
+    layout = shown;
+    choices = options;
+    if (SaneSheet(shown)) {
+        document.sheetWidth = shown.sheetWidth;
+        document.sheetHeight = shown.sheetHeight;
+    }
+}
+
+bool CCardPrinting::TwoSided() const
+{
+    const ElementList& elements = view.Document().elements;
+    return std::any_of(elements.begin(), elements.end(),
+                       [](const auto& element) { return element->side == 2; });
 }
 
 bool CCardPrinting::BothSides() const
 {
-    return view.backSideUsed && view.sideToPrint == -1;
+    return TwoSided() && choices.sideToPrint == -1;
 }
 
 int CCardPrinting::LastPage() const
 {
-    return std::max(view.pagesToPrint * (BothSides() ? 2 : 1), 1);
+    return std::max(choices.pagesToPrint * (BothSides() ? 2 : 1), 1);
 }
 
 int CCardPrinting::SideOfPage(int page) const
 {
-    if (!view.backSideUsed)
+    if (!TwoSided())
         return 1;
-    if (view.sideToPrint == 1 || view.sideToPrint == 2)
-        return view.sideToPrint;
+    if (choices.sideToPrint == 1 || choices.sideToPrint == 2)
+        return choices.sideToPrint;
     return page % 2 == 1 ? 1 : 2;
 }
 
-std::vector<CCardPrinting::Cell> CCardPrinting::CellsOfPage(int page) const
+std::vector<SheetLayout::Cell> CCardPrinting::CellsOfPage(int page) const
 {
     // The back of the first sheet starts at the same cell as its front, so backs meet fronts.
     const bool firstSheet = BothSides() ? page <= 2 : page == 1;
-    const int firstRow = firstSheet ? std::max(view.startRow, 1) : 1;
-    const int firstColumn = firstSheet ? std::max(view.startColumn, 1) : 1;
-    const int rows = std::min(view.rows, SheetLimits::mostCells);
-    const int columns = std::min(view.columns, SheetLimits::mostCells);
-    std::vector<Cell> cells;
+    const int firstRow = firstSheet ? std::max(layout.startRow, 1) : 1;
+    const int firstColumn = firstSheet ? std::max(layout.startColumn, 1) : 1;
+    const int rows = std::min(layout.rows, SheetLimits::mostCells);
+    const int columns = std::min(layout.columns, SheetLimits::mostCells);
+    std::vector<SheetLayout::Cell> cells;
     for (int row = firstRow; row <= rows; ++row)
         for (int column = row == firstRow ? firstColumn : 1; column <= columns; ++column)
             cells.push_back({row, column});
@@ -211,42 +185,30 @@ void CCardPrinting::PrintSheet(QPainter& painter, int page, const QPointF& print
     painter.restore();
 }
 
+PrintedPage CCardPrinting::PageOf(int page, const QPointF& printableOffset, const QSizeF& paperSize) const
+{
+    PrintedPage shown;
+    shown.placed = SheetForCard(layout, view.Document());
+    shown.placed.leftMargin = layout.leftMargin - static_cast<float>(printableOffset.x()) - cardOriginInches;
+    shown.placed.topMargin = layout.topMargin - static_cast<float>(printableOffset.y()) - cardOriginInches;
+    shown.side = SideOfPage(page);
+    shown.cells = CellsOfPage(page);
+    shown.placement = Placement(shown.side, printableOffset, paperSize);
+    shown.cropMarks = choices.cropMarks;
+    shown.cornerMarks = choices.cornerMarks;
+    shown.twoSided = TwoSided();
+    return shown;
+}
+
 void CCardPrinting::DrawSheet(QPainter& painter, int page, const QPointF& printableOffset,
                               const QSizeF& paperSize)
 {
     const QPaintDevice& device = *painter.device();
     painter.resetTransform();
     painter.fillRect(QRect(0, 0, device.width(), device.height()), Qt::white);
-
-    view.printLeftMargin = view.leftMargin - static_cast<float>(printableOffset.x()) - cardOriginInches;
-    view.printTopMargin = view.topMargin - static_cast<float>(printableOffset.y()) - cardOriginInches;
     // One card unit is a hundredth of an inch on the device.
     painter.scale(device.logicalDpiX() / 100.0, device.logicalDpiY() / 100.0);
-
-    const CPlaketsDoc& document = *view.GetDocument();
-    const int side = SideOfPage(page);
-    const std::vector<Cell> cells = CellsOfPage(page);
-    const QTransform placement = Placement(side, printableOffset, paperSize);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(QColor::fromRgba(side == 2 ? document.backSideColor : document.frontSideColor));
-    painter.setPen(QPen(Qt::black, 1.0));
-    for (const Cell& cell : cells)
-        DrawCellFrame(painter, cell, placement);
-
-    for (const Cell& cell : cells) {
-        painter.save();
-        painter.translate(CardShift(cell, placement));
-        DrawCardSide(painter, document.elements, side, LayoutOf(cell));
-        painter.restore();
-    }
-    DrawSelection(painter, side, cells, placement);
-}
-
-CardLayout CCardPrinting::LayoutOf(const Cell& cell) const
-{
-    const CPlaketsDoc& document = *view.GetDocument();
-    return CardLayout{cell.column, cell.row,       view.printLeftMargin, view.printTopMargin,
-                      view.rowGap, view.columnGap, document.cardWidth,   document.cardHeight};
+    PageOf(page, printableOffset, paperSize).Draw(painter, view.Document());
 }
 
 QTransform CCardPrinting::Placement(int side, const QPointF& printableOffset, const QSizeF& paperSize) const
@@ -260,73 +222,9 @@ QTransform CCardPrinting::Placement(int side, const QPointF& printableOffset, co
     return upright ? QTransform(-1, 0, 0, 1, 2 * centre, 0) : QTransform(1, 0, 0, -1, 0, 2 * centre);
 }
 
-QRectF CCardPrinting::FrontCard(const Cell& cell) const
-{
-    const CPlaketsDoc& document = *view.GetDocument();
-    const QPointF corner = CellOffset(LayoutOf(cell)) + CardOrigin.ToQPointF();
-    return QRectF(corner, QSizeF(document.cardWidth, document.cardHeight));
-}
-
-QPointF CCardPrinting::CardShift(const Cell& cell, const QTransform& placement) const
-{
-    const QRectF front = FrontCard(cell);
-    return placement.mapRect(front).topLeft() - front.topLeft();
-}
-
-void CCardPrinting::DrawSelection(QPainter& painter, int side, const std::vector<Cell>& cells,
-                                  const QTransform& placement) const
-{
-    // None while printing (the selection was emptied); in the print preview the handles of the
-    // selected elements that the page shows, over every card, in the page's pixels.
-    CPlaketsDoc& document = *view.GetDocument();
-    CMultiRectTracker shown = document.tracker;
-    if (view.backSideUsed)
-        std::erase_if(shown.selected, [side](const CElement* element) { return element->side != side; });
-    if (shown.selected.empty())
-        return;
-    const QTransform toDevice = painter.combinedTransform();
-    painter.save();
-    painter.resetTransform();
-    for (const Cell& cell : cells)
-        shown.DrawSelection(
-            painter,
-            CPageTrackerView(document, toDevice, CellOffset(LayoutOf(cell)) + CardShift(cell, placement)));
-    painter.restore();
-}
-
-void CCardPrinting::DrawCellFrame(QPainter& painter, const Cell& cell, const QTransform& placement) const
-{
-    // The marks of a back page are its front's seen through the paper.
-    const QRectF card = FrontCard(cell);
-    const double x = card.left();
-    const double y = card.top();
-    const double right = card.right();
-    const double bottom = card.bottom();
-    const auto mark = [&](double x1, double y1, double x2, double y2) {
-        painter.drawLine(placement.map(QLineF(x1, y1, x2, y2)));
-    };
-    painter.fillRect(placement.mapRect(card), painter.brush());
-    if (view.cornerMarks) {
-        mark(x - markHalf, y, x + markHalf, y);
-        mark(x, y - markHalf, x, y + markHalf);
-        mark(right - markHalf, bottom, right + markHalf, bottom);
-        mark(right, bottom - markHalf, right, bottom + markHalf);
-    }
-    if (view.cropMarks) {
-        if (cell.row == 1) {
-            mark(x, y - markHalf, x, y + markHalf);
-            mark(right, y - markHalf, right, y + markHalf);
-        }
-        if (cell.column == 1) {
-            mark(x - markHalf, y, x + markHalf, y);
-            mark(x - markHalf, bottom, x + markHalf, bottom);
-        }
-    }
-}
-
 void CCardPrinting::PrepareSheet(QPrinter& printer) const
 {
-    const CPlaketsDoc& document = *view.GetDocument();
+    const CPlaketsDoc& document = view.Document();
     if (!SheetLimits::IsExtent(document.sheetWidth) || !SheetLimits::IsExtent(document.sheetHeight))
         return;
     const double width = document.sheetWidth / 100.0;
@@ -353,22 +251,21 @@ void CCardPrinting::PrintPages(QPrinter& printer)
     }
     // A printer that cannot make copies itself gets the pages again.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(printer.copyCount(), 1);
-    CProgressBar progress(view.window());
-    progress.Create(QStringLiteral("Printing"), 100, copies * (last - first + 1), 0);
+    const std::unique_ptr<IJobProgress> progress =
+        view.ShowProgress(QStringLiteral("Printing"), copies * (last - first + 1));
     bool stopped = false;
     for (int copy = 0; copy < copies && !stopped; ++copy) {
         if (copy > 0)
             printer.newPage();
         DrawPages(painter, printer, first, last, [&] {
-            progress.StepIt();
-            stopped = !PumpMessages();
+            stopped = !progress->Step();
             return !stopped;
         });
     }
     if (stopped)
         printer.abort();
     painter.end();
-    progress.Clear();
+    progress->Clear();
 }
 
 void CCardPrinting::DrawPages(QPainter& painter, QPrinter& printer, int first, int last,

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "elements/CardLayout.h"
 #include "framework/CommandTarget.h"
+#include "view/PrintChoices.h"
+#include "view/SheetLayout.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -10,14 +11,17 @@
 #include <functional>
 #include <vector>
 
-class CPlaketsView;
+class CPlaketsDoc;
+class IOutputView;
 class QPainter;
 class QPrinter;
+struct PrintedPage;
 
 // Printing of card sheets and their print preview, a command part of the card view: a sheet is a
-// grid of cells, one card each, placed by the view's margins (from the paper's edge) and gaps, in
-// the layout chosen with the print options dialog. Page n of a job is one sheet; a two-sided card
-// printed on both sides has its fronts on the odd pages and its backs on the even ones.
+// grid of cells, one card each, placed by the layout's margins (from the paper's edge) and gaps,
+// as chosen with the print options dialog. Page n of a job is one sheet; a two-sided card printed
+// on both sides has its fronts on the odd pages and its backs on the even ones. The layout is the
+// one the view's export shares; the sheets, marks and side are printing's own.
 //
 // On paper one card unit is a hundredth of an inch; the painter's origin is the corner of the
 // printer's printable area, which lies some way from the paper's corner.
@@ -29,13 +33,7 @@ class QPrinter;
 class CCardPrinting : public CommandTarget
 {
 public:
-    struct Cell
-    {
-        int row; // from 1
-        int column;
-    };
-
-    explicit CCardPrinting(CPlaketsView& view);
+    CCardPrinting(IOutputView& view, SheetLayout& layout);
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(CCmdUI& ui) override;
@@ -45,8 +43,13 @@ public:
     void OnFilePrint();
     // Takes the layout, then shows the pages in the print preview.
     void OnFilePrintPreview();
-    // The print options dialog over the view's layout; Cancel keeps the layout as it was.
+    // The print options dialog over the layout and the choices; Cancel keeps them as they were.
     void RunPrintOptions();
+
+    // The layout printing places the cards by, shared with the export.
+    SheetLayout& Layout() const { return layout; }
+    // The sheets, the marks and the side the next job prints.
+    PrintChoices& Choices() { return choices; }
 
     // The pages of a job: the sheets to print, twice as many for both sides of a two-sided card.
     int LastPage() const;
@@ -55,27 +58,21 @@ public:
     int SideOfPage(int page) const;
     // The cells page n fills, row by row: the first sheet (both its pages with both sides) from
     // the start cell, every later sheet from the first cell.
-    std::vector<Cell> CellsOfPage(int page) const;
+    std::vector<SheetLayout::Cell> CellsOfPage(int page) const;
 
     // Draws page n of the job with the painter on its device, whose printable area lies
     // printableOffset inches from the corner of a paper of paperSize inches: the cells in the
     // side's colour, the marks, then the side's elements in every cell. A failure is reported and
     // ends only this sheet.
     void PrintSheet(QPainter& painter, int page, const QPointF& printableOffset, const QSizeF& paperSize);
+    // Page n as it is drawn there.
+    PrintedPage PageOf(int page, const QPointF& printableOffset, const QSizeF& paperSize) const;
 
 private:
     void DrawSheet(QPainter& painter, int page, const QPointF& printableOffset, const QSizeF& paperSize);
-    CardLayout LayoutOf(const Cell& cell) const;
     // Where the page's cards go, in card units on the printable area: as the cell formula places
     // them, mirrored for a back page.
     QTransform Placement(int side, const QPointF& printableOffset, const QSizeF& paperSize) const;
-    // How far the placement moves the cell's card from where the cell formula puts it.
-    QPointF CardShift(const Cell& cell, const QTransform& placement) const;
-    QRectF FrontCard(const Cell& cell) const;
-    void DrawCellFrame(QPainter& painter, const Cell& cell, const QTransform& placement) const;
-    // The selection's handles over the cards of the page that shows the side.
-    void DrawSelection(QPainter& painter, int side, const std::vector<Cell>& cells,
-                       const QTransform& placement) const;
     // The paper becomes the layout's sheet, turned for a sheet wider than high.
     void PrepareSheet(QPrinter& printer) const;
     // Prints the pages the print dialog chose, with progress in the status bar.
@@ -84,7 +81,10 @@ private:
     // when given, runs after each page and stops the job by returning false.
     void DrawPages(QPainter& painter, QPrinter& printer, int first, int last,
                    const std::function<bool()>& afterPage = {});
+    bool TwoSided() const;
     bool BothSides() const;
 
-    CPlaketsView& view;
+    IOutputView& view;
+    SheetLayout& layout;
+    PrintChoices choices;
 };

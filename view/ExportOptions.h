@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/SheetLayout.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -8,20 +10,9 @@
 // its type, the resolution, the sides, one card or a sheet, and the sheet's layout.
 struct ExportOptions
 {
-    // In and out: the sheet layout. Cards down and across, counted from 1.
-    std::int32_t rows = 5;
-    std::int32_t columns = 2;
-    std::int32_t startRow = 1; // kept for printing; an export fills every cell
-    std::int32_t startColumn = 1;
-    float rowGap = 0.0f; // inches
-    float columnGap = 0.0f;
-    float topMargin = 0.0f;
-    float leftMargin = 0.0f;
-    // In and out, hundredths of an inch.
-    std::int32_t sheetWidth = 0;
-    std::int32_t sheetHeight = 0;
-    std::int32_t cardWidth = 0;
-    std::int32_t cardHeight = 0;
+    // In and out: the sheet layout, with the document's card and sheet. An export fills every
+    // cell: the start cell is kept for printing.
+    SheetLayout sheetLayout;
     std::uint8_t unit = 0; // the display unit: 1 centimetres, else inches
 
     // In, and changed by the file chosen: "pdf", "bmp", "jpg", "jpeg", "gif", "png" or "tif".

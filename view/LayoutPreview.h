@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "view/SheetLayout.h"
 
 class QPainter;
 
@@ -10,21 +10,9 @@ class QPainter;
 // (the rest of its row and all later rows) are filled. A start cell off the grid fills none.
 struct LayoutPreview
 {
-    float unitFactor = 1.0f; // display units per inch
-    // In the display unit, as the dialog's fields show them.
-    float leftMargin = 0.0f;
-    float topMargin = 0.0f;
-    float columnGap = 0.0f;
-    float rowGap = 0.0f;
-    // Hundredths of an inch. A sheet or card outside the sheet limits draws nothing.
-    std::int32_t sheetWidth = 0;
-    std::int32_t sheetHeight = 0;
-    std::int32_t cardWidth = 0;
-    std::int32_t cardHeight = 0;
-    int rows = 0; // 0 when no count is chosen
-    int columns = 0;
-    int startRow = 1; // from 1
-    int startColumn = 1;
+    // Rows and columns are 0 while no count is chosen. A sheet or card outside the sheet limits
+    // draws nothing.
+    SheetLayout sheetLayout;
 
     // Paints into the box whose client area is clientWidth pixels wide, at (10, 20) from its
     // corner.

@@ -4,12 +4,11 @@
 #include "framework/DisplayUnit.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
-#include "framework/ModalDialog.h"
 #include "framework/TextHelpers.h"
 #include "view/ExportFileName.h"
 #include "view/ExportMessages.h"
 #include "view/Label.h"
-#include "view/PrintOptions.h"
+#include "view/LayoutDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -198,11 +197,12 @@ void CPDFOptionsDlg::UpdateLayoutSummary()
     const float factor = DisplayUnit::PerInch(unit);
     const std::string unitText = centimetres ? " cm\n" : " inch\n";
     const auto value = [&](float inches) { return FormatFloat(inches * factor, 2) + unitText; };
-    const std::string summary = IntToString(rows * columns) + " cards per sheet\n-----------------------\n" +
-                                "Rows: " + IntToString(rows) + ", " + "Columns: " + IntToString(columns) +
-                                "\n" + "Left Margin: " + value(leftMargin) +
-                                "Top Margin: " + value(topMargin) + "Gap between rows: " + value(rowGap) +
-                                "Gap between cols: " + value(columnGap);
+    const std::string summary =
+        IntToString(sheetLayout.rows * sheetLayout.columns) + " cards per sheet\n-----------------------\n" +
+        "Rows: " + IntToString(sheetLayout.rows) + ", " + "Columns: " + IntToString(sheetLayout.columns) +
+        "\n" + "Left Margin: " + value(sheetLayout.leftMargin) +
+        "Top Margin: " + value(sheetLayout.topMargin) + "Gap between rows: " + value(sheetLayout.rowGap) +
+        "Gap between cols: " + value(sheetLayout.columnGap);
     layoutSummary->setText(QString::fromStdString(summary));
 }
 
@@ -220,38 +220,13 @@ void CPDFOptionsDlg::OnSelchangeExportMode()
 
 void CPDFOptionsDlg::OnChangeLayout()
 {
-    const float factor = DisplayUnit::PerInch(unit);
-    PrintOptions layout;
-    layout.callerId = PrintOptions::exportCaller;
-    layout.unit = unit;
-    layout.rows = rows;
-    layout.columns = columns;
-    layout.startRow = startRow;
-    layout.startColumn = startColumn;
-    layout.rowGap = rowGap * factor;
-    layout.columnGap = columnGap * factor;
-    layout.topMargin = topMargin * factor;
-    layout.leftMargin = leftMargin * factor;
-    layout.cardWidth = cardWidth;
-    layout.cardHeight = cardHeight;
-    layout.sheetWidth = sheetWidth;
-    layout.sheetHeight = sheetHeight;
-    if (!ModalDialog<PrintOptions>::Run(layout))
+    // The export draws the card as it is: the layout keeps its card size.
+    PrintOptions options;
+    options.callerId = PrintOptions::exportCaller;
+    options.unit = unit;
+    if (!RunLayoutDialog(options, sheetLayout))
         return;
-    // The dialog answers in its display unit and with list positions for rows and columns. The
-    // layout's card size is not taken: the export draws the card as it is.
-    unit = layout.unit == 1 ? 1 : 0;
-    const float divisor = DisplayUnit::PerInch(unit);
-    rows = layout.rows + 1;
-    columns = layout.columns + 1;
-    startRow = layout.startRow;
-    startColumn = layout.startColumn;
-    rowGap = layout.rowGap / divisor;
-    columnGap = layout.columnGap / divisor;
-    topMargin = layout.topMargin / divisor;
-    leftMargin = layout.leftMargin / divisor;
-    sheetWidth = layout.sheetWidth;
-    sheetHeight = layout.sheetHeight;
+    unit = options.unit == 1 ? 1 : 0;
     UpdateLayoutSummary();
 }
 
@@ -309,7 +284,9 @@ void CPDFOptionsDlg::OnOK()
         bothSides = bothSidesRadio->isChecked() ? 1 : 0;
         dpiFactor = static_cast<float>(dpiCombo->currentIndex() + 1);
         oneCard = modeCombo->currentIndex() == oneCardMode ? 1 : 0;
-        if (oneCard == 0 && (sheetHeight < cardHeight * rows || sheetWidth < cardWidth * columns) &&
+        if (oneCard == 0 &&
+            (sheetLayout.sheetHeight < sheetLayout.cardHeight * sheetLayout.rows ||
+             sheetLayout.sheetWidth < sheetLayout.cardWidth * sheetLayout.columns) &&
             ShowMessageBox(
                 "They current card layout does not seem to fit the sheet size\nYou can click the "
                 "\"Change...\" button to correct it.\nDo you want to continue with this incorrect layout?",

@@ -2,10 +2,11 @@
 
 #include "framework/LeadingNumber.h"
 #include "framework/TextHelpers.h"
+#include "view/SheetLimits.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,16 +21,26 @@ constexpr float PaperStockLayout::*decimals[] = {
 
 std::optional<PaperStockLayout> PaperStockLayout::Parse(const std::string& record)
 {
-    const std::vector<std::string> fields = SplitString(record, fieldSeparator, -1);
-    if (fields.size() < static_cast<std::size_t>(fieldCount))
-        return std::nullopt;
     PaperStockLayout layout;
-    layout.name = fields[0];
-    layout.rows = LeadingInt(fields[1]);
-    layout.columns = LeadingInt(fields[2]);
-    for (std::size_t index = 0; index < std::size(decimals); ++index)
-        layout.*decimals[index] = LeadingFloat(fields[3 + index]);
+    if (layout.ReadFields(record) < fieldCount - 1)
+        return std::nullopt;
     return layout;
+}
+
+int PaperStockLayout::ReadFields(const std::string& record)
+{
+    const std::vector<std::string> fields = SplitString(record, fieldSeparator, -1);
+    const int read = std::clamp(static_cast<int>(fields.size()) - 1, 0, fieldCount - 1);
+    if (fields.empty())
+        return read;
+    name = fields[0];
+    if (read >= 1)
+        rows = LeadingInt(fields[1]);
+    if (read >= 2)
+        columns = LeadingInt(fields[2]);
+    for (int index = 0; index + 2 < read; ++index)
+        this->*decimals[index] = LeadingFloat(fields[static_cast<std::size_t>(3 + index)]);
+    return read;
 }
 
 std::string PaperStockLayout::Compose(int decimalCount) const
@@ -50,17 +61,40 @@ PaperStockLayout PaperStockLayout::Scaled(float factor) const
     return scaled;
 }
 
-std::int32_t SheetLimits::SaturatedInt(double value)
+PaperStockLayout PaperStockLayout::Turned() const
 {
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    if (!(value == value))
-        return 0;
-    return static_cast<std::int32_t>(std::clamp(std::trunc(value), lowest, highest));
+    PaperStockLayout turned = *this;
+    std::swap(turned.rows, turned.columns);
+    std::swap(turned.columnGap, turned.rowGap);
+    std::swap(turned.topMargin, turned.leftMargin);
+    std::swap(turned.sheetWidth, turned.sheetHeight);
+    std::swap(turned.cardWidth, turned.cardHeight);
+    return turned;
 }
 
-std::int32_t SheetLimits::Hundredths(float inches)
+SheetLayout PaperStockLayout::AppliedTo(SheetLayout layout, int valueCount) const
 {
-    const float product = inches * 100.0f;
-    return SaturatedInt(static_cast<double>(product));
+    using SheetLimits::Hundredths;
+    const auto has = [valueCount](int value) { return value < valueCount; };
+    if (has(0))
+        layout.rows = rows;
+    if (has(1))
+        layout.columns = columns;
+    if (has(2))
+        layout.columnGap = columnGap;
+    if (has(3))
+        layout.rowGap = rowGap;
+    if (has(4))
+        layout.topMargin = topMargin;
+    if (has(5))
+        layout.leftMargin = leftMargin;
+    if (has(6))
+        layout.sheetWidth = Hundredths(sheetWidth);
+    if (has(7))
+        layout.sheetHeight = Hundredths(sheetHeight);
+    if (has(8))
+        layout.cardWidth = Hundredths(cardWidth);
+    if (has(9))
+        layout.cardHeight = Hundredths(cardHeight);
+    return layout;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "view/SheetLayout.h"
+
 #include <optional>
 #include <string>
 
@@ -8,7 +9,7 @@
 // record is eleven fields split by '|': the name, rows, columns, the gap between columns, the gap
 // between rows, the top and left margins, the sheet's width and height and the card's width and
 // height, all decimals in inches, for a card lying in landscape position (its width across the
-// sheet).
+// sheet). The decimals are kept as the file or the user wrote them, to any precision.
 struct PaperStockLayout
 {
     static constexpr int fieldCount = 11;
@@ -29,35 +30,19 @@ struct PaperStockLayout
     // The record's fields in file order, numbers read like atoi and atof; nothing when the record
     // has fewer than eleven fields.
     static std::optional<PaperStockLayout> Parse(const std::string& record);
+    // Reads the record's fields as Parse does over the values held: the fields a record that ends
+    // early lacks keep theirs. The number of fields read after the name, 0 to 10.
+    int ReadFields(const std::string& record);
     // The record: the name with every '|' stored as '/', rows and columns in decimal, then the
     // eight decimals in field order with that many decimals.
     std::string Compose(int decimals) const;
     // Every decimal but rows and columns multiplied by factor (the display unit per inch).
     PaperStockLayout Scaled(float factor) const;
+    // The layout turned by a quarter turn, for an upright card: rows and columns, the two gaps,
+    // the two margins and the sides of the sheet and of the card change places.
+    PaperStockLayout Turned() const;
+    // The layout with the record's first valueCount values (in file order: rows, columns, then
+    // the decimals) put in, the sizes in whole hundredths of an inch cut toward zero; what the
+    // record lacks keeps the layout's values.
+    SheetLayout AppliedTo(SheetLayout layout, int valueCount = fieldCount - 1) const;
 };
-
-// What a sheet can hold. Layouts and card files beyond these are refused before they size a
-// preview or a page: no stock has more cells, and no sheet or card is larger than 5 metres.
-namespace SheetLimits {
-
-constexpr int mostCells = 20;
-constexpr std::int32_t largestExtent = 20000; // hundredths of an inch
-
-constexpr bool IsCellCount(int count)
-{
-    return count >= 1 && count <= mostCells;
-}
-
-constexpr bool IsExtent(std::int32_t hundredths)
-{
-    return hundredths > 0 && hundredths <= largestExtent;
-}
-
-// The value cut toward zero and held to the int range (not-a-number gives 0), so that any stored
-// value converts safely.
-std::int32_t SaturatedInt(double value);
-
-// Whole hundredths in a length of inches: the float product cut toward zero, held to the int range.
-std::int32_t Hundredths(float inches);
-
-} // namespace SheetLimits

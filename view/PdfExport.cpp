@@ -5,7 +5,7 @@
 #include "framework/Settings.h"
 #include "framework/WaitCursor.h"
 #include "view/ExportMessages.h"
-#include "view/ExportProgress.h"
+#include "view/JobProgress.h"
 #include "view/PdfLibrary.h"
 #include "view/TemporaryFiles.h"
 
@@ -113,8 +113,7 @@ std::string LibraryCause(CPdfLibrary& pdf, CPdfLibrary::Handle handle)
 // Writes the document's pages into the file of the handle; false, with the library's cause, when
 // a call failed.
 bool WritePages(CPdfLibrary& pdf, CPdfLibrary::Handle handle, const QString& output, int width, int height,
-                const QString& bitmapBase, int count, int index, CExportProgress& progress,
-                std::string& cause)
+                const QString& bitmapBase, int count, int index, IJobProgress& progress, std::string& cause)
 {
     Settings settings;
     const std::string author =
@@ -157,7 +156,7 @@ void ShowPdfWriteError(const QString& pdfPath, const std::string& cause)
 }
 
 bool WritePdfFile(int pageWidthPixels, int pageHeightPixels, float scale, const QString& pdfPath,
-                  const QString& bitmapBase, int count, int index, CExportProgress& progress)
+                  const QString& bitmapBase, int count, int index, IJobProgress& progress)
 {
     try {
         const CWaitCursor wait;

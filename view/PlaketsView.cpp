@@ -20,6 +20,7 @@
 #include "view/CardCommands.h"
 #include "view/CardExport.h"
 #include "view/CardMouseEditing.h"
+#include "view/CardOutputView.h"
 #include "view/CardPrinting.h"
 #include "view/CardViewPainting.h"
 #include "view/EditHistoryCommands.h"
@@ -119,14 +120,15 @@ CPlaketsView::CPlaketsView(CPlaketsDoc* document, QWidget* parent)
     LoadViewSettings();
     painting = std::make_unique<CCardViewPainting>(*this);
     editing = std::make_unique<CCardMouseEditing>(*this);
+    outputView = std::make_unique<CCardOutputView>(*this);
     AddCommandPart(std::make_unique<CEditHistoryCommands>(*this));
     document->AddView(this);
     AddCommandPart(std::make_unique<CElementCommands>(*this));
     AddCommandPart(std::make_unique<CArrangeCommands>(*this));
     AddCommandPart(std::make_unique<CTextStyleCommands>(*this));
     AddCommandPart(std::make_unique<CCardCommands>(*this));
-    AddCommandPart(std::make_unique<CCardExport>(*this));
-    AddCommandPart(std::make_unique<CCardPrinting>(*this));
+    AddCommandPart(std::make_unique<CCardExport>(*outputView, sheetLayout));
+    AddCommandPart(std::make_unique<CCardPrinting>(*outputView, sheetLayout));
 }
 
 CPlaketsView::~CPlaketsView()
@@ -280,7 +282,7 @@ void CPlaketsView::DrawElements(QPainter& painter)
     painter.save();
     painter.setTransform(CardTransform());
     // Grid, border and outline stay above a background picture; they are drawn in pixels.
-    DrawCardSide(painter, document->elements, document->currentSide, CardLayout{}, [&] {
+    DrawCardSide(painter, document->elements, document->currentSide, QPointF(), [&] {
         painter.save();
         painter.resetTransform();
         DrawCardFrame(painter);
@@ -869,5 +871,6 @@ void CPlaketsView::OnShadowToAll(const ShadowParams* params)
 
 void CPlaketsView::ExportWithOptions(const QString& path, const QString& type)
 {
-    CCardExport(*this).ExportWithOptions(path, type);
+    if (auto* exporting = FindCommandPart<CCardExport>())
+        exporting->ExportWithOptions(path, type);
 }

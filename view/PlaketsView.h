@@ -7,6 +7,7 @@
 #include "framework/Point.h"
 #include "framework/Rect.h"
 #include "view/PropertiesShown.h"
+#include "view/SheetLayout.h"
 #include "view/ViewMessages.h"
 
 #include <QAbstractScrollArea>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class CCardMouseEditing;
+class CCardOutputView;
 class CCardViewPainting;
 class CElement;
 class CPlaketsDoc;
@@ -183,25 +185,6 @@ public:
     std::int32_t innerBorder = 0;
     std::int32_t gridSize = defaultGridSize;
     Point scrollOrigin; // card units at the client area's top-left pixel
-    // The sheet layout that printing and export share: cards down and across, the first cell
-    // used on the first sheet, gaps and the margins from the paper's edge (inches), and the
-    // margins as used on the printer's page.
-    std::int32_t rows = 5;
-    std::int32_t columns = 2;
-    std::int32_t startRow = 1;
-    std::int32_t startColumn = 1;
-    float rowGap = 0.0f;
-    float columnGap = 0.0f;
-    float leftMargin = 0.75f;
-    float topMargin = 0.5f;
-    float printLeftMargin = 0.5f;
-    float printTopMargin = 0.54f;
-    // What printing adds: the sheets to print, the marks and the sides.
-    std::int32_t pagesToPrint = 1;
-    std::int32_t cropMarks = 0;
-    std::int32_t cornerMarks = 0;
-    bool backSideUsed = false;    // some element lies on the back; set before printing
-    std::int32_t sideToPrint = 1; // 1 front, 2 back, -1 both sides
 
 signals:
     // A command the view cannot run itself (task pane actions), for the frame's command route.
@@ -243,6 +226,9 @@ private:
     IRuler* horizontalRuler = nullptr;
     IRuler* verticalRuler = nullptr;
     QSize totalSize; // scroll range in pixels
+    // The sheet layout that the printing and export parts share, and the view as they see it.
+    SheetLayout sheetLayout;
+    std::unique_ptr<CCardOutputView> outputView;
     std::vector<std::unique_ptr<CommandTarget>> commandParts;
     std::unique_ptr<CCardMouseEditing> editing;
     bool mouseCaptured = false;

@@ -10,6 +10,7 @@
 #include "view/Label.h"
 #include "view/LayoutPreviewBox.h"
 #include "view/PrintLayoutFields.h"
+#include "view/SheetLimits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,8 +88,8 @@ CPrintDlg::CPrintDlg(const PrintOptions& options, QWidget* parent, const QString
     : QDialog(parent)
     , PrintOptions(options)
     , layoutPath(layoutPath)
-    , documentCardWidth(options.cardWidth)
-    , documentCardHeight(options.cardHeight)
+    , documentCardWidth(options.sheetLayout.cardWidth)
+    , documentCardHeight(options.sheetLayout.cardHeight)
 {
     BuildControls();
     OnInitDialog();
@@ -264,14 +265,16 @@ void CPrintDlg::BuildControls()
 
 void CPrintDlg::OnInitDialog()
 {
-    // The members into the controls, as the data exchange puts them.
+    // The members into the controls, as the data exchange puts them, the distances in the
+    // display unit.
+    const float factor = UnitFactor();
     SetFieldText(pagesField, IntText(pagesToPrint));
-    SetFieldText(rowGapField, FloatText(rowGap));
-    SetFieldText(columnGapField, FloatText(columnGap));
-    SetFieldText(topMarginField, FloatText(topMargin));
-    SetFieldText(leftMarginField, FloatText(leftMargin));
-    SetFieldText(startRowField, IntText(startRow));
-    SetFieldText(startColumnField, IntText(startColumn));
+    SetFieldText(rowGapField, FloatText(sheetLayout.rowGap * factor));
+    SetFieldText(columnGapField, FloatText(sheetLayout.columnGap * factor));
+    SetFieldText(topMarginField, FloatText(sheetLayout.topMargin * factor));
+    SetFieldText(leftMarginField, FloatText(sheetLayout.leftMargin * factor));
+    SetFieldText(startRowField, IntText(sheetLayout.startRow));
+    SetFieldText(startColumnField, IntText(sheetLayout.startColumn));
 
     {
         const QSignalBlocker blockRows(rowsBox);
@@ -280,8 +283,8 @@ void CPrintDlg::OnInitDialog()
             rowsBox->addItem(IntText(count));
             columnsBox->addItem(IntText(count));
         }
-        rowsBox->setCurrentIndex(std::clamp(rows - 1, 0, SheetLimits::mostCells - 1));
-        columnsBox->setCurrentIndex(std::clamp(columns - 1, 0, SheetLimits::mostCells - 1));
+        rowsBox->setCurrentIndex(std::clamp(sheetLayout.rows - 1, 0, SheetLimits::mostCells - 1));
+        columnsBox->setCurrentIndex(std::clamp(sheetLayout.columns - 1, 0, SheetLimits::mostCells - 1));
     }
     cornerMarksBox->setChecked(cornerMarks);
     cropMarksBox->setChecked(cropMarks);
@@ -327,8 +330,8 @@ void CPrintDlg::OnInitDialog()
 
 void CPrintDlg::ShowSheetSizeAndSelectFirst()
 {
-    SetFieldText(sheetWidthField, FromText(FormatDouble(sheetWidth / 100.0, 2)));
-    SetFieldText(sheetHeightField, FromText(FormatDouble(sheetHeight / 100.0, 2)));
+    SetFieldText(sheetWidthField, FromText(FormatDouble(sheetLayout.sheetWidth / 100.0, 2)));
+    SetFieldText(sheetHeightField, FromText(FormatDouble(sheetLayout.sheetHeight / 100.0, 2)));
     // Without a layout there is nothing to select; the sheet keeps the caller's size.
     if (list->count() == 0)
         return;
@@ -402,64 +405,51 @@ void CPrintDlg::ApplyLayoutRecord(int index)
 {
     if (index < 0 || index >= static_cast<int>(layouts.records.size()))
         return;
-    const std::vector<std::string> fields =
-        SplitString(layouts.records[static_cast<std::size_t>(index)], PaperStockLayout::fieldSeparator, -1);
-    // The record field that each value takes, in the order the values fill: rows, columns, the gap
-    // between columns and between rows, top and left margin, sheet width and height, card width
-    // and height. An upright card takes the record turned.
-    static constexpr std::size_t landscapeFields[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    static constexpr std::size_t uprightFields[] = {2, 1, 4, 3, 6, 5, 8, 7, 10, 9};
-    const std::size_t* const order = Upright() ? uprightFields : landscapeFields;
-    // A record that ends early fills the values it has.
-    std::size_t available = 0;
-    while (available < std::size(landscapeFields) && order[available] < fields.size())
-        ++available;
-    const auto value = [&](std::size_t step) { return LeadingFloat(fields[order[step]]); };
-    const float factor = UnitFactor();
-    const auto shown = [factor](float inches) { return FromText(FormatFloat(inches * factor, 2)); };
-
-    QComboBox* const counts[] = {rowsBox, columnsBox};
-    for (std::size_t step = 0; step < 2 && step < available; ++step) {
-        const int count = LeadingInt(fields[order[step]]);
-        const QSignalBlocker block(counts[step]);
-        counts[step]->setCurrentIndex(SheetLimits::IsCellCount(count) ? count - 1 : -1);
-    }
-    const std::pair<QLineEdit*, float*> distances[] = {{columnGapField, &columnGap},
-                                                       {rowGapField, &rowGap},
-                                                       {topMarginField, &topMargin},
-                                                       {leftMarginField, &leftMargin}};
-    for (std::size_t step = 2; step < 6 && step < available; ++step) {
-        const auto [edit, member] = distances[step - 2];
-        SetFieldText(edit, shown(value(step)));
-        *member = value(step) * factor;
-    }
-    const std::pair<QLineEdit*, std::int32_t*> sheet[] = {{sheetWidthField, &sheetWidth},
-                                                          {sheetHeightField, &sheetHeight}};
-    for (std::size_t step = 6; step < 8 && step < available; ++step) {
-        const auto [edit, member] = sheet[step - 6];
-        SetFieldText(edit, shown(value(step)));
-        *member = SheetLimits::Hundredths(value(step));
-    }
-    std::int32_t* const card[] = {&cardWidth, &cardHeight};
-    for (std::size_t step = 8; step < 10 && step < available; ++step)
-        *card[step - 8] = SheetLimits::Hundredths(value(step));
-    layoutCard.reset();
-    if (available >= 10)
-        layoutCard = QSizeF(value(8), value(9));
-
-    const QString unitWord = unit == 1 ? QStringLiteral(" cm") : QStringLiteral(" inch");
-    const auto sizeText = [&](const char* what, std::size_t widthStep) {
-        return QString::fromLatin1(what) + shown(value(widthStep)) + QStringLiteral(" x ") +
-               shown(value(widthStep + 1)) + unitWord;
-    };
-    if (available >= 8)
-        sheetSize->setText(sizeText("Sheet Size: ", 6));
-    if (available >= 10)
-        cardSize->setText(sizeText("Card Size: ", 8));
+    PaperStockLayout record;
+    const int read = record.ReadFields(layouts.records[static_cast<std::size_t>(index)]);
+    // An upright card takes the record turned, and of a record that ends early only the turned
+    // pairs it has whole.
+    const bool upright = Upright();
+    ShowLayoutRecord(upright ? record.Turned() : record, upright ? read - read % 2 : read);
     // New rows or columns may leave the start cell off the grid.
     OnChangeStartRow();
     OnChangeStartCol();
     preview->update();
+}
+
+void CPrintDlg::ShowLayoutRecord(const PaperStockLayout& record, int available)
+{
+    // A record that ends early fills the values it has, in its own order: rows, columns, the gap
+    // between columns and between rows, top and left margin, sheet width and height, card width
+    // and height.
+    sheetLayout = record.AppliedTo(sheetLayout, available);
+    const float factor = UnitFactor();
+    const auto shown = [factor](float inches) { return FromText(FormatFloat(inches * factor, 2)); };
+
+    const std::pair<QComboBox*, int> counts[] = {{rowsBox, record.rows}, {columnsBox, record.columns}};
+    for (int value = 0; value < 2 && value < available; ++value) {
+        const auto [box, count] = counts[value];
+        const QSignalBlocker block(box);
+        box->setCurrentIndex(SheetLimits::IsCellCount(count) ? count - 1 : -1);
+    }
+    const std::pair<QLineEdit*, float> fields[] = {
+        {columnGapField, record.columnGap},   {rowGapField, record.rowGap},
+        {topMarginField, record.topMargin},   {leftMarginField, record.leftMargin},
+        {sheetWidthField, record.sheetWidth}, {sheetHeightField, record.sheetHeight}};
+    for (int value = 2; value < 8 && value < available; ++value)
+        SetFieldText(fields[value - 2].first, shown(fields[value - 2].second));
+    layoutCard.reset();
+    if (available >= 10)
+        layoutCard = QSizeF(record.cardWidth, record.cardHeight);
+
+    const QString unitWord = unit == 1 ? QStringLiteral(" cm") : QStringLiteral(" inch");
+    const auto sizeText = [&](const char* what, float width, float height) {
+        return QString::fromLatin1(what) + shown(width) + QStringLiteral(" x ") + shown(height) + unitWord;
+    };
+    if (available >= 8)
+        sheetSize->setText(sizeText("Sheet Size: ", record.sheetWidth, record.sheetHeight));
+    if (available >= 10)
+        cardSize->setText(sizeText("Card Size: ", record.cardWidth, record.cardHeight));
 }
 
 void CPrintDlg::OnSelchangeLayoutList()
@@ -469,8 +459,8 @@ void CPrintDlg::OnSelchangeLayoutList()
     const auto rounded = [factor](const QLineEdit* edit) {
         return SheetLimits::SaturatedInt(std::floor(LeadingDouble(Text(edit)) / factor * 100.0 + 0.5));
     };
-    sheetWidth = rounded(sheetWidthField);
-    sheetHeight = rounded(sheetHeightField);
+    sheetLayout.sheetWidth = rounded(sheetWidthField);
+    sheetLayout.sheetHeight = rounded(sheetHeightField);
     preview->update();
 }
 
@@ -626,7 +616,7 @@ void CPrintDlg::OnSelchangeRowsCols()
     preview->update();
 }
 
-void CPrintDlg::CorrectStartCell(QLineEdit* edit, int& member, const QComboBox* counts)
+void CPrintDlg::CorrectStartCell(QLineEdit* edit, std::int32_t& member, const QComboBox* counts)
 {
     // From 1 to the count chosen; with no count chosen the cell stays at 1.
     const int most = std::max(counts->currentIndex() + 1, 1);
@@ -639,12 +629,12 @@ void CPrintDlg::CorrectStartCell(QLineEdit* edit, int& member, const QComboBox* 
 
 void CPrintDlg::OnChangeStartRow()
 {
-    CorrectStartCell(startRowField, startRow, rowsBox);
+    CorrectStartCell(startRowField, sheetLayout.startRow, rowsBox);
 }
 
 void CPrintDlg::OnChangeStartCol()
 {
-    CorrectStartCell(startColumnField, startColumn, columnsBox);
+    CorrectStartCell(startColumnField, sheetLayout.startColumn, columnsBox);
 }
 
 void CPrintDlg::OnBothSides()
@@ -696,17 +686,19 @@ void CPrintDlg::OnOK()
         ShowMessageBox("Please choose the number of rows and columns.");
         return;
     }
+    // The distances typed in the display unit go back in inches.
+    const float factor = UnitFactor();
     pagesToPrint = LeadingInt(Text(pagesField));
-    rowGap = typedRowGap;
-    columnGap = typedColumnGap;
-    topMargin = typedTopMargin;
-    leftMargin = typedLeftMargin;
-    rows = rowsBox->currentIndex();
-    columns = columnsBox->currentIndex();
+    sheetLayout.rowGap = typedRowGap / factor;
+    sheetLayout.columnGap = typedColumnGap / factor;
+    sheetLayout.topMargin = typedTopMargin / factor;
+    sheetLayout.leftMargin = typedLeftMargin / factor;
+    sheetLayout.rows = rowsBox->currentIndex() + 1;
+    sheetLayout.columns = columnsBox->currentIndex() + 1;
     cropMarks = cropMarksBox->isChecked();
     cornerMarks = cornerMarksBox->isChecked();
-    startRow = LeadingInt(Text(startRowField));
-    startColumn = LeadingInt(Text(startColumnField));
+    sheetLayout.startRow = LeadingInt(Text(startRowField));
+    sheetLayout.startColumn = LeadingInt(Text(startColumnField));
     if (!AcceptLayoutsCardSize())
         return;
     accept();
@@ -741,19 +733,14 @@ bool CPrintDlg::AcceptLayoutsCardSize()
 
 LayoutPreview CPrintDlg::Preview() const
 {
-    LayoutPreview sheet;
-    sheet.unitFactor = UnitFactor();
-    sheet.leftMargin = LeadingFloat(Text(leftMarginField));
-    sheet.topMargin = LeadingFloat(Text(topMarginField));
-    sheet.columnGap = LeadingFloat(Text(columnGapField));
-    sheet.rowGap = LeadingFloat(Text(rowGapField));
-    sheet.sheetWidth = sheetWidth;
-    sheet.sheetHeight = sheetHeight;
-    sheet.cardWidth = cardWidth;
-    sheet.cardHeight = cardHeight;
-    sheet.rows = rowsBox->currentIndex() + 1;
-    sheet.columns = columnsBox->currentIndex() + 1;
-    sheet.startRow = startRow;
-    sheet.startColumn = startColumn;
-    return sheet;
+    const float factor = UnitFactor();
+    LayoutPreview preview;
+    preview.sheetLayout = sheetLayout;
+    preview.sheetLayout.leftMargin = LeadingFloat(Text(leftMarginField)) / factor;
+    preview.sheetLayout.topMargin = LeadingFloat(Text(topMarginField)) / factor;
+    preview.sheetLayout.columnGap = LeadingFloat(Text(columnGapField)) / factor;
+    preview.sheetLayout.rowGap = LeadingFloat(Text(rowGapField)) / factor;
+    preview.sheetLayout.rows = rowsBox->currentIndex() + 1;
+    preview.sheetLayout.columns = columnsBox->currentIndex() + 1;
+    return preview;
 }

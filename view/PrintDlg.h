@@ -18,13 +18,14 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+struct PaperStockLayout;
 struct PrintLayoutFields;
 
 // The print options dialog: the paper-stock layouts of the layout file to pick from (and to add,
 // edit and delete), the rows, columns, gaps and margins of the sheet, the start cell on the first
 // sheet, the side, the number of sheets and the marks, with a small preview of the sheet. The
-// caller fills the members, runs it and reads them back after OK; rows and columns come back as
-// the index of the entry chosen (one less than the count). Run by the export options dialog
+// caller fills the members, runs it and reads them back after OK, the distances in inches (the
+// dialog shows them in the display unit). Run by the export options dialog
 // (callerId exportCaller) it only chooses the layout: the marks, start cell, side and pages are
 // disabled.
 //
@@ -109,7 +110,10 @@ private:
     void SelectAndApply(int index);
     void CorrectGap(QLineEdit* edit);
     void CorrectMargin(QLineEdit* edit);
-    void CorrectStartCell(QLineEdit* edit, int& member, const QComboBox* counts);
+    void CorrectStartCell(QLineEdit* edit, std::int32_t& member, const QComboBox* counts);
+    // Puts the first available values of the record, turned as applied, into the fields and the
+    // layout.
+    void ShowLayoutRecord(const PaperStockLayout& record, int available);
     // The layout that Add and Edit start from: the record at index in file order, the decimals in
     // the display unit; false when the record lacks fields.
     bool LayoutToEdit(int index, PrintLayoutFields& fields) const;
@@ -121,7 +125,7 @@ private:
     bool AcceptLayoutsCardSize();
     void SetFieldText(QLineEdit* edit, const QString& text);
     float UnitFactor() const;
-    bool Upright() const { return cardWidth < cardHeight; }
+    bool Upright() const { return sheetLayout.cardWidth < sheetLayout.cardHeight; }
 
     QString layoutPath;
     PaperStockFile layouts;

@@ -6,6 +6,7 @@
 #include "framework/TextHelpers.h"
 #include "framework/Windows1252.h"
 #include "view/DialogControl.h"
+#include "view/SheetLimits.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -14,8 +14,8 @@ int CellStart(float gap, std::int32_t cardExtent, std::int32_t cell, float margi
 
 } // namespace
 
-QPoint SheetCellPixels(const CardLayout& cell, float scale)
+QPoint SheetCellPixels(const SheetLayout& layout, const SheetLayout::Cell& cell, float scale)
 {
-    return QPoint(CellStart(cell.columnGap, cell.cardWidth, cell.column, cell.leftMargin, scale),
-                  CellStart(cell.rowGap, cell.cardHeight, cell.row, cell.topMargin, scale));
+    return QPoint(CellStart(layout.columnGap, layout.cardWidth, cell.column, layout.leftMargin, scale),
+                  CellStart(layout.rowGap, layout.cardHeight, cell.row, layout.topMargin, scale));
 }

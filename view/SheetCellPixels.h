@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elements/CardLayout.h"
+#include "view/SheetLayout.h"
 
 #include <QPoint>
 
@@ -8,4 +8,4 @@
 // x = trunc((100 s columnGap + card pixel width) (column - 1) + 100 s leftMargin), y alike with
 // the row gap and the top margin, the card's pixel width being trunc(cardWidth s). Margins are
 // measured from the sheet's edge.
-QPoint SheetCellPixels(const CardLayout& cell, float scale);
+QPoint SheetCellPixels(const SheetLayout& layout, const SheetLayout::Cell& cell, float scale);

@@ -30,7 +30,7 @@ struct ExportBench
     RecordingMessageBox messages;
     CPlaketsDoc document;
     CPlaketsView view{&document};
-    CCardExport exporter{view};
+    CCardExport& exporter = *view.FindCommandPart<CCardExport>();
 };
 
 } // namespace

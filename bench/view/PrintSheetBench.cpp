@@ -23,7 +23,7 @@ static void BM_PrintSheetToPdf(benchmark::State& state)
     for (const auto& element : document.elements)
         element->side = 1;
     CPlaketsView view(&document);
-    CCardPrinting printing(view);
+    CCardPrinting& printing = *view.FindCommandPart<CCardPrinting>();
 
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);

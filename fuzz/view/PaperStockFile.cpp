@@ -3,7 +3,6 @@
 // in the print options dialog's preview without dividing by zero or running away.
 #include "view/PaperStockFile.h"
 
-#include "framework/DisplayUnit.h"
 #include "view/LayoutPreview.h"
 #include "view/PaperStockLayout.h"
 
@@ -34,16 +33,7 @@ std::string Joined(const PaperStockFile& file)
 void DrawPreview(const PaperStockLayout& layout)
 {
     LayoutPreview preview;
-    preview.leftMargin = layout.leftMargin;
-    preview.topMargin = layout.topMargin;
-    preview.columnGap = layout.columnGap;
-    preview.rowGap = layout.rowGap;
-    preview.sheetWidth = SheetLimits::Hundredths(layout.sheetWidth);
-    preview.sheetHeight = SheetLimits::Hundredths(layout.sheetHeight);
-    preview.cardWidth = SheetLimits::Hundredths(layout.cardWidth);
-    preview.cardHeight = SheetLimits::Hundredths(layout.cardHeight);
-    preview.rows = layout.rows;
-    preview.columns = layout.columns;
+    preview.sheetLayout = layout.AppliedTo(SheetLayout{});
     QImage image(64, 80, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     preview.Draw(painter, image.width());
@@ -75,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   composed->columns == layout->columns);
         }
         DrawPreview(*layout);
-        DrawPreview(layout->Scaled(DisplayUnit::PerInch(1)));
+        DrawPreview(layout->Turned());
     }
     return 0;
 }

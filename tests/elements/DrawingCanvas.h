@@ -27,12 +27,12 @@ public:
     QImage image;
 };
 
-// The element drawn into the cell on a blank canvas.
-inline DrawingCanvas DrawnOnCanvas(CElement& element, const CardLayout& layout = {})
+// The element drawn moved by cellShift on a blank canvas.
+inline DrawingCanvas DrawnOnCanvas(CElement& element, const QPointF& cellShift = {})
 {
     DrawingCanvas canvas;
     QPainter painter(&canvas.image);
-    element.DrawInCell(painter, layout);
+    element.DrawInCell(painter, cellShift);
     return canvas;
 }
 

@@ -1,4 +1,3 @@
-#include "elements/CellOffset.h"
 #include "elements/Rectangle.h"
 #include "elements/ShapeArrowR.h"
 #include "tests/elements/DrawingCanvas.h"
@@ -10,34 +9,14 @@
 
 namespace {
 
-struct CellCase
-{
-    CardLayout layout;
-    QPointF offset;
-};
-
-TEST(DrawingPipelineTest, CellOffsetTruncatesTheGapsAndMarginsInHundredths)
-{
-    const CellCase cases[] = {
-        {CardLayout{}, {0, 0}},
-        {CardLayout{3, 2, 0.5f, 0.25f, 0.1f, 0.2f, 350, 200}, {790, 235}},
-        {CardLayout{2, 1, 0.0f, 0.0f, 0.0f, 0.29f, 100, 50}, {128, 0}},
-        {CardLayout{1, 3, 0.29f, 0.0f, 0.29f, 0.0f, 100, 50}, {28, 156}},
-        {CardLayout{1, 1, -0.5f, 0.0f, 0.0f, 0.0f, 350, 200}, {-50, 0}},
-    };
-    for (const CellCase& cell : cases) {
-        SCOPED_TRACE(::testing::Message() << cell.layout.column << ", " << cell.layout.row);
-        EXPECT_EQ(CellOffset(cell.layout), cell.offset);
-    }
-}
-
 TEST(DrawingPipelineTest, DrawInCellMovesTheElementIntoItsCell)
 {
     CRectangle square(Point(60, 60), Point(70, 70));
     square.penWidth = 0;
     DrawingCanvas canvas(900, 320);
     QPainter painter(&canvas.image);
-    square.DrawInCell(painter, CardLayout{3, 2, 0.5f, 0.25f, 0.1f, 0.2f, 350, 200});
+    // Cell (2, 3) of cards 350 x 200, gaps of 0.1 and 0.2 inch, margins of 0.5 and 0.25 inch.
+    square.DrawInCell(painter, QPointF(790, 235));
     painter.end();
     EXPECT_TRUE(canvas.IsBlank(65, 65));
     EXPECT_FALSE(canvas.IsBlank(855, 300));
@@ -226,8 +205,8 @@ TEST(DrawingPipelineTest, ExtremeStoredValuesDrawWithoutHarm)
                 element->text = std::string(2000, 'W');
                 DrawingCanvas canvas(200, 100);
                 QPainter painter(&canvas.image);
-                element->DrawInCell(painter,
-                                    CardLayout{most, least, 1e30f, -1e30f, 1e30f, -1e30f, most, most});
+                // As far off as the cell of the most extreme layout lies.
+                element->DrawInCell(painter, QPointF(1e42, -1e42));
                 element->Draw(painter);
             }
         }

@@ -119,10 +119,10 @@ TEST(DrawnBoundsTest, EveryKindPaintsInsideItsBounds)
 TEST(DrawnBoundsTest, BoundsFollowTheCellAndTheBackgroundsCorner)
 {
     CRectangle rectangle(Point(60, 80), Point(160, 120));
-    const CardLayout cell{2, 3, 0.5f, 0.25f, 0.1f, 0.2f, 350, 200};
     const QRectF own = *DrawnBounds(rectangle);
     // Column 2 of cards 350 wide with a gap of 0.2 inch and a left margin of half an inch; row 3.
-    EXPECT_EQ(*DrawnBounds(rectangle, cell), own.translated(370 + 50, 2 * 210 + 25));
+    const QPointF cell(370 + 50, 2 * 210 + 25);
+    EXPECT_EQ(*DrawnBounds(rectangle, cell), own.translated(cell));
 
     CBkgImage background(SamplePicture(), 350, 200);
     background.rect = Rect(900, 900, 1250, 1100);

@@ -88,7 +88,8 @@ TEST(PictureDrawingTest, PictureTurnsAboutItsCentreInItsCell)
     DrawingCanvas canvas(500, 400);
     QPainter painter(&canvas.image);
     const QTransform before = painter.transform();
-    picture.DrawInCell(painter, CardLayout{2, 1, 0.0f, 0.0f, 0.0f, 0.0f, 200, 100});
+    // The second cell of a row of cards 200 wide.
+    picture.DrawInCell(painter, QPointF(200, 0));
     EXPECT_EQ(before, painter.transform());
     painter.end();
 
@@ -110,11 +111,13 @@ TEST(PictureDrawingTest, BackgroundLiesAtTheCardCornerOfItsCellWhateverItsPositi
     background.opacity = 10;
     DrawingCanvas canvas(700, 500);
     QPainter painter(&canvas.image);
-    background.DrawInCell(painter, CardLayout{2, 2, 0.5f, 0.25f, 0.29f, 0.1f, 300, 150});
+    // Cell (2, 2) of cards 300 x 150 with gaps of 0.1 and 0.29 inch (10 and 28) and margins of 0.5
+    // and 0.25 inch: x = (300 + 10) + 50 = 360, y = (150 + 28) + 25 = 203.
+    background.DrawInCell(painter, QPointF(360, 203));
     EXPECT_EQ(QTransform(), painter.transform());
     painter.end();
 
-    // x = (300 + 10) + 50 + 50 = 410, y = (150 + 28) + 25 + 50 = 253.
+    // The card's corner lies 50 further: 410, 253.
     EXPECT_TRUE(canvas.IsBlank(408, 300));
     EXPECT_TRUE(canvas.IsBlank(450, 251));
     EXPECT_TRUE(ColorNear(canvas.At(412, 256), Qt::red));

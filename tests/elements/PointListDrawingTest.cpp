@@ -115,8 +115,8 @@ TEST(PointListDrawingTest, CellPlacementMovesThePointsForTheDrawingOnly)
 {
     auto curve = WithPoints<CClosedCurve>({{100, 100}, {200, 100}, {200, 200}});
     curve->penWidth = 0;
-    const CardLayout layout{1, 2, 0.0f, 0.0f, 0.0f, 0.0f, 350, 100};
-    const DrawingCanvas canvas = DrawnOnCanvas(*curve, layout);
+    // The second row of cards 100 high.
+    const DrawingCanvas canvas = DrawnOnCanvas(*curve, QPointF(0, 100));
     EXPECT_TRUE(canvas.IsBlank(180, 120));
     EXPECT_FALSE(canvas.IsBlank(180, 220));
     EXPECT_EQ(curve->Points().front(), (FloatPoint{100, 100}));

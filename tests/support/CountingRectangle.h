@@ -7,10 +7,10 @@ class CountingRectangle : public CRectangle
 {
 public:
     using CRectangle::CRectangle;
-    void DrawInCell(QPainter& painter, const CardLayout& layout) override
+    void DrawInCell(QPainter& painter, const QPointF& cellShift) override
     {
         ++drawings;
-        CRectangle::DrawInCell(painter, layout);
+        CRectangle::DrawInCell(painter, cellShift);
     }
     int drawings = 0;
 };

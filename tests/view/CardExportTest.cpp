@@ -8,9 +8,12 @@
 #include "framework/RecordingMessageBox.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfTools.h"
+#include "tests/support/SheetLayoutPrinting.h"
+#include "view/CardPrinting.h"
 #include "view/ExportOptions.h"
 #include "view/PdfLibrary.h"
 #include "view/PlaketsView.h"
+#include "view/SheetForCard.h"
 #include "view/StatusBar.h"
 
 #include <QCoreApplication>
@@ -244,25 +247,26 @@ TEST_F(CardExport, OneSideIsTheSideBeingEdited)
 TEST_F(CardExport, TheDialogGetsTheLayoutAndTheViewTakesItBackButNotTheCardSize)
 {
     AddBackSide();
-    view->rows = 4;
-    view->leftMargin = 0.25f;
+    SheetLayout& layout = view->FindCommandPart<CCardExport>()->Layout();
+    layout.rows = 4;
+    layout.leftMargin = 0.25f;
     UnitType = 1;
     document.sheetWidth = 827;
     Choose(QStringLiteral("card.png"), 100, false);
     const auto choose = answer;
     answer = [&](ExportOptions& options) {
         choose(options);
-        options.rows = 3;
-        options.columns = 3;
-        options.startRow = 2;
-        options.rowGap = 0.125f;
-        options.columnGap = 0.25f;
-        options.leftMargin = 0.5f;
-        options.topMargin = 0.375f;
-        options.sheetWidth = 1100;
-        options.sheetHeight = 850;
-        options.cardWidth = 200;
-        options.cardHeight = 350;
+        options.sheetLayout.rows = 3;
+        options.sheetLayout.columns = 3;
+        options.sheetLayout.startRow = 2;
+        options.sheetLayout.rowGap = 0.125f;
+        options.sheetLayout.columnGap = 0.25f;
+        options.sheetLayout.leftMargin = 0.5f;
+        options.sheetLayout.topMargin = 0.375f;
+        options.sheetLayout.sheetWidth = 1100;
+        options.sheetLayout.sheetHeight = 850;
+        options.sheetLayout.cardWidth = 200;
+        options.sheetLayout.cardHeight = 350;
         options.unit = 0;
     };
     view->ExportWithOptions(QStringLiteral("/x/given.pdf"), QStringLiteral("pdf"));
@@ -271,24 +275,21 @@ TEST_F(CardExport, TheDialogGetsTheLayoutAndTheViewTakesItBackButNotTheCardSize)
     EXPECT_EQ(given.fileType, QStringLiteral("pdf"));
     EXPECT_EQ(given.sides, 2);
     EXPECT_EQ(given.unit, 1);
-    EXPECT_EQ(given.rows, 4);
-    EXPECT_EQ(given.columns, 2);
-    EXPECT_FLOAT_EQ(given.leftMargin, 0.25f);
-    EXPECT_FLOAT_EQ(given.topMargin, 0.5f);
-    EXPECT_EQ(given.sheetWidth, 827);
-    EXPECT_EQ(given.sheetHeight, 1100);
-    EXPECT_EQ(given.cardWidth, 350);
-    EXPECT_EQ(given.cardHeight, 200);
+    // The view's layout on the document's sheet, for its card.
+    EXPECT_EQ(given.sheetLayout, (SheetLayout{.rows = 4, .leftMargin = 0.25f, .sheetWidth = 827}));
 
-    EXPECT_EQ(view->rows, 3);
-    EXPECT_EQ(view->columns, 3);
-    EXPECT_EQ(view->startRow, 2);
-    EXPECT_FLOAT_EQ(view->rowGap, 0.125f);
-    EXPECT_FLOAT_EQ(view->columnGap, 0.25f);
-    EXPECT_FLOAT_EQ(view->leftMargin, 0.5f);
-    EXPECT_FLOAT_EQ(view->printLeftMargin, 0.5f);
-    EXPECT_FLOAT_EQ(view->topMargin, 0.375f);
-    EXPECT_FLOAT_EQ(view->printTopMargin, 0.375f);
+    // The next sheet, exported or printed, takes the layout and the sheet chosen.
+    const SheetLayout taken{.rows = 3,
+                            .columns = 3,
+                            .startRow = 2,
+                            .rowGap = 0.125f,
+                            .columnGap = 0.25f,
+                            .leftMargin = 0.5f,
+                            .topMargin = 0.375f,
+                            .sheetWidth = 1100,
+                            .sheetHeight = 850};
+    EXPECT_EQ(SheetForCard(layout, document), taken);
+    EXPECT_EQ(&view->FindCommandPart<CCardPrinting>()->Layout(), &layout);
     EXPECT_EQ(document.sheetWidth, 1100);
     EXPECT_EQ(document.sheetHeight, 850);
     EXPECT_EQ(UnitType, 0);
@@ -317,7 +318,7 @@ TEST_F(CardExport, CancelChangesAndWritesNothing)
     Choose(QStringLiteral("card.png"), 100, true);
     view->OnCommand(CommandId::ExportAsPdf);
     EXPECT_EQ(given.fileType, QStringLiteral("pdf"));
-    EXPECT_EQ(view->rows, 5);
+    EXPECT_EQ(view->FindCommandPart<CCardExport>()->Layout().rows, 5);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_TRUE(messages.Texts().empty());
 }

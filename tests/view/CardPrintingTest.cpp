@@ -5,12 +5,15 @@
 #include "framework/CommandIds.h"
 #include "framework/DisplayUnit.h"
 #include "framework/RecordingMessageBox.h"
+#include "tests/support/SheetLayoutPrinting.h"
 #include "tests/view/ScopedModalDialog.h"
 #include "view/ExportOptions.h"
 #include "view/PlaketsView.h"
 #include "view/PrintOptions.h"
 #include "view/PrintWaysChoice.h"
+#include "view/PrintedPage.h"
 #include "view/PrinterDialogs.h"
+#include "view/SheetForCard.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -45,7 +48,7 @@ QRgb Rgb(ARGB colour)
 class FailingElement : public CElement
 {
 public:
-    void DrawInCell(QPainter&, const CardLayout&) override { throw std::runtime_error("cannot draw"); }
+    void DrawInCell(QPainter&, const QPointF&) override { throw std::runtime_error("cannot draw"); }
 };
 
 // The print dialog and preview without a screen: the dialog chooses a PDF file for the job (or
@@ -114,8 +117,11 @@ protected:
         document.frontSideColor = frontColour;
         document.backSideColor = backColour;
         view = std::make_unique<CPlaketsView>(&document);
-        printing = std::make_unique<CCardPrinting>(*view);
+        printing = view->FindCommandPart<CCardPrinting>();
     }
+
+    SheetLayout& Layout() const { return printing->Layout(); }
+    PrintChoices& Choices() const { return printing->Choices(); }
 
     // An element of a colour on a side, in the card's middle.
     CElement& AddElement(int side, ARGB colour)
@@ -132,7 +138,6 @@ protected:
         AddElement(1, frontElementColour);
         AddElement(2, backElementColour);
         document.sideCount = 2;
-        view->backSideUsed = true;
     }
 
     // Page n drawn at 100 dots per inch on the printable area of a sheet, letter unless given.
@@ -173,7 +178,7 @@ protected:
 
     CPlaketsDoc document;
     std::unique_ptr<CPlaketsView> view;
-    std::unique_ptr<CCardPrinting> printing;
+    CCardPrinting* printing = nullptr;
 };
 
 using Cells = std::vector<std::pair<int, int>>;
@@ -184,9 +189,9 @@ const Cells allCells = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, 
 
 TEST_F(Printing, TheFirstSheetStartsAtTheStartCellAndLaterOnesAtTheFirst)
 {
-    view->startRow = 2;
-    view->startColumn = 2;
-    view->pagesToPrint = 2;
+    Layout().startRow = 2;
+    Layout().startColumn = 2;
+    Choices().pagesToPrint = 2;
     const QImage first = Page(1);
     EXPECT_EQ(CellsIn(first, frontColour), (Cells{{2, 2}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {5, 1}, {5, 2}}));
     // The printable area is white where no card lies.
@@ -201,7 +206,7 @@ TEST_F(Printing, ThePreviewShowsTheSelectionsHandlesOverEveryCard)
     constexpr QRgb black = 0xFF000000;
     constexpr QRgb red = 0xFFFF0000;
     MakeTwoSided();
-    view->sideToPrint = -1;
+    Choices().sideToPrint = -1;
     CElement& front = *document.elements.front();
     CElement& locked = AddElement(1, frontElementColour);
     locked.MoveTo(60, 60, 100, 90);
@@ -229,10 +234,10 @@ TEST_F(Printing, ThePreviewShowsTheSelectionsHandlesOverEveryCard)
 TEST_F(Printing, BothSidesPrintBacksOnEvenPagesBehindTheirFronts)
 {
     MakeTwoSided();
-    view->sideToPrint = -1;
-    view->pagesToPrint = 3;
-    view->startRow = 4;
-    view->startColumn = 2;
+    Choices().sideToPrint = -1;
+    Choices().pagesToPrint = 3;
+    Layout().startRow = 4;
+    Layout().startColumn = 2;
     ASSERT_EQ(printing->LastPage(), 6);
     // With equal margins left and right a back page's columns simply swap places.
     const Cells firstFronts = {{4, 2}, {5, 1}, {5, 2}};
@@ -254,12 +259,12 @@ TEST_F(Printing, BothSidesPrintBacksOnEvenPagesBehindTheirFronts)
 TEST_F(Printing, BackPagesMirrorTheirFrontsAboutTheSheetsLongCentreLine)
 {
     MakeTwoSided();
-    view->rows = 3;
-    view->startRow = 2;
-    view->startColumn = 2;
+    Layout().rows = 3;
+    Layout().startRow = 2;
+    Layout().startColumn = 2;
     // Half an inch left of the first column, an inch right of the second on a letter sheet.
-    view->leftMargin = 0.5f;
-    view->cropMarks = 1;
+    Layout().leftMargin = 0.5f;
+    Choices().cropMarks = true;
     // From the paper's corner the first sheet's fronts are (2, 2) at (400, 250), (3, 1) at
     // (50, 450) and (3, 2) at (400, 450). Turned over on its long edge, an upright sheet brings a
     // card's x to 850 - x - 350; a sheet lying across (11 x 8.5 inches) brings y to 850 - y - 200.
@@ -279,7 +284,7 @@ TEST_F(Printing, BackPagesMirrorTheirFrontsAboutTheSheetsLongCentreLine)
         {"a sheet lying across", -1, 2, {}, {11, 8.5}, {400, 400}, true},
     };
     for (const auto& c : cases) {
-        view->sideToPrint = c.sideToPrint;
+        Choices().sideToPrint = c.sideToPrint;
         const QImage image = Page(c.page, c.printableOffset, c.paper);
         // From the back of (2, 2) to those of (2, 1) and of (3, 2).
         const QPoint toFirstColumn = c.across ? QPoint(-350, 0) : QPoint(350, 0);
@@ -304,7 +309,7 @@ TEST_F(Printing, BackPagesMirrorTheirFrontsAboutTheSheetsLongCentreLine)
 
     // The marks are the front's seen through the paper: the first column's ticks mark the outer
     // edge, which on the back is the right one.
-    view->sideToPrint = -1;
+    Choices().sideToPrint = -1;
     const QImage back = Page(4);
     EXPECT_TRUE(BlackNear(back, QPoint(450 + 350 + 5, 450)));
     EXPECT_FALSE(BlackNear(back, QPoint(450 - 5, 450)));
@@ -335,9 +340,8 @@ TEST_F(Printing, TheSideChosenPrintsOnEveryPage)
         AddElement(1, frontElementColour);
         if (c.twoSided)
             AddElement(2, backElementColour);
-        view->backSideUsed = c.twoSided;
-        view->sideToPrint = c.sideToPrint;
-        view->pagesToPrint = 2;
+        Choices().sideToPrint = c.sideToPrint;
+        Choices().pagesToPrint = 2;
         EXPECT_EQ(printing->LastPage(), 2) << c.what;
         for (int page = 1; page <= 2; ++page) {
             const QImage image = Page(page);
@@ -352,15 +356,16 @@ TEST_F(Printing, PlacesCellsByMarginsFromThePapersEdgeAndGaps)
     // A left margin of 0.75 inch on a printer whose printable area starts 0.25 inch from the
     // paper's edge puts the first card half an inch into the printable area.
     const QImage image = Page(1, QPointF(0.25, 0.25));
-    EXPECT_FLOAT_EQ(view->printLeftMargin, 0.0f);
-    EXPECT_FLOAT_EQ(view->printTopMargin, -0.25f);
+    const PrintedPage page = printing->PageOf(1, QPointF(0.25, 0.25), QSizeF(8.5, 11));
+    EXPECT_FLOAT_EQ(page.placed.leftMargin, 0.0f);
+    EXPECT_FLOAT_EQ(page.placed.topMargin, -0.25f);
     EXPECT_EQ(image.pixel(50, 25), Rgb(frontColour));
     EXPECT_EQ(image.pixel(49, 25), white);
     EXPECT_EQ(image.pixel(50, 24), white);
 
     // Gaps are whole hundredths cut toward zero: 0.29 inch is 28 of them.
-    view->columnGap = 0.29f;
-    view->rowGap = 0.1f;
+    Layout().columnGap = 0.29f;
+    Layout().rowGap = 0.1f;
     const QImage spaced = Page(1);
     EXPECT_EQ(spaced.pixel(75 + 350 + 28, 60), Rgb(frontColour));
     EXPECT_EQ(spaced.pixel(75 + 350 + 27, 60), white);
@@ -370,7 +375,7 @@ TEST_F(Printing, PlacesCellsByMarginsFromThePapersEdgeAndGaps)
 
 TEST_F(Printing, CropMarksLieOnlyAlongTheFirstRowAndColumn)
 {
-    view->cropMarks = 1;
+    Choices().cropMarks = true;
     const QImage image = Page(1);
     // Ticks above the cards of the first row, at both of their edges.
     EXPECT_TRUE(BlackNear(image, CardCorner(1, 1) + QPoint(0, -5)));
@@ -384,8 +389,8 @@ TEST_F(Printing, CropMarksLieOnlyAlongTheFirstRowAndColumn)
     EXPECT_FALSE(BlackNear(image, CardCorner(3, 2) + QPoint(5, 0)));
     EXPECT_FALSE(BlackNear(image, CardCorner(3, 2) + QPoint(-5, 0)));
 
-    view->cropMarks = 0;
-    view->cornerMarks = 1;
+    Choices().cropMarks = false;
+    Choices().cornerMarks = true;
     const QImage corners = Page(1);
     // A cross at every card's top-left and bottom-right corner.
     EXPECT_TRUE(BlackNear(corners, CardCorner(3, 2) + QPoint(-5, 0)));
@@ -446,7 +451,7 @@ TEST_F(Printing, PrintAsksHowToPrintAndCanExportInstead)
     view->OnCommand(CommandId::FilePrint);
     EXPECT_EQ(optionRuns, 1);
     EXPECT_EQ(printer.dialogLastPages, std::vector<int>{1});
-    EXPECT_EQ(view->rows, 5);
+    EXPECT_EQ(Layout().rows, 5);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("job.pdf"))));
 
     CCmdUI print(CommandId::FilePrint);
@@ -460,27 +465,27 @@ TEST_F(Printing, TheOptionsDialogWorksInTheDisplayUnit)
     UnitType = 1;
     document.sheetWidth = 1100;
     document.sheetHeight = 850;
-    view->rows = 4;
-    view->columns = 3;
-    view->startRow = 2;
-    view->rowGap = 0.5f;
-    view->leftMargin = 1.0f;
-    view->cornerMarks = 1;
-    view->pagesToPrint = 7;
+    Layout().rows = 4;
+    Layout().columns = 3;
+    Layout().startRow = 2;
+    Layout().rowGap = 0.5f;
+    Layout().leftMargin = 1.0f;
+    Choices().cornerMarks = true;
+    Choices().pagesToPrint = 7;
     std::optional<PrintOptions> given;
     ScopedModalDialog<PrintOptions> options([&](PrintOptions& options) {
         given = options;
-        options.rows = 1; // entries: two rows, three columns
-        options.columns = 2;
-        options.startColumn = 3;
-        options.rowGap = 2.54f;
-        options.leftMargin = 1.27f;
+        options.sheetLayout.rows = 2;
+        options.sheetLayout.columns = 3;
+        options.sheetLayout.startColumn = 3;
+        options.sheetLayout.rowGap = 1.0f;
+        options.sheetLayout.leftMargin = 0.5f;
         options.cornerMarks = false;
         options.cropMarks = true;
         options.pagesToPrint = 4;
         options.sideToPrint = -1;
-        options.sheetWidth = 827;
-        options.sheetHeight = 1169;
+        options.sheetLayout.sheetWidth = 827;
+        options.sheetLayout.sheetHeight = 1169;
         return true;
     });
     printing->RunPrintOptions();
@@ -488,26 +493,28 @@ TEST_F(Printing, TheOptionsDialogWorksInTheDisplayUnit)
     EXPECT_EQ(given->callerId, 0);
     EXPECT_EQ(given->unit, 1);
     EXPECT_EQ(given->pagesToPrint, 1);
-    EXPECT_EQ(given->rows, 4);
-    EXPECT_EQ(given->columns, 3);
-    EXPECT_EQ(given->startRow, 2);
-    EXPECT_FLOAT_EQ(given->rowGap, 0.5f * 2.54f);
-    EXPECT_FLOAT_EQ(given->leftMargin, 2.54f);
     EXPECT_TRUE(given->cornerMarks);
-    EXPECT_EQ(given->cardWidth, 350);
-    EXPECT_EQ(given->cardHeight, 200);
-    EXPECT_EQ(given->sheetWidth, 1100);
-    EXPECT_EQ(given->sheetHeight, 850);
+    // In inches, on the document's sheet: the dialog shows them in the display unit.
+    EXPECT_EQ(given->sheetLayout, (SheetLayout{.rows = 4,
+                                               .columns = 3,
+                                               .startRow = 2,
+                                               .rowGap = 0.5f,
+                                               .leftMargin = 1.0f,
+                                               .sheetWidth = 1100,
+                                               .sheetHeight = 850}));
 
-    EXPECT_EQ(view->rows, 2);
-    EXPECT_EQ(view->columns, 3);
-    EXPECT_EQ(view->startColumn, 3);
-    EXPECT_FLOAT_EQ(view->rowGap, 1.0f);
-    EXPECT_FLOAT_EQ(view->leftMargin, 0.5f);
-    EXPECT_EQ(view->cornerMarks, 0);
-    EXPECT_EQ(view->cropMarks, 1);
-    EXPECT_EQ(view->pagesToPrint, 4);
-    EXPECT_EQ(view->sideToPrint, -1);
+    EXPECT_EQ(SheetForCard(Layout(), document), (SheetLayout{.rows = 2,
+                                                             .columns = 3,
+                                                             .startRow = 2,
+                                                             .startColumn = 3,
+                                                             .rowGap = 1.0f,
+                                                             .leftMargin = 0.5f,
+                                                             .sheetWidth = 827,
+                                                             .sheetHeight = 1169}));
+    EXPECT_FALSE(Choices().cornerMarks);
+    EXPECT_TRUE(Choices().cropMarks);
+    EXPECT_EQ(Choices().pagesToPrint, 4);
+    EXPECT_EQ(Choices().sideToPrint, -1);
     EXPECT_EQ(document.sheetWidth, 827);
     EXPECT_EQ(document.sheetHeight, 1169);
 }
@@ -519,13 +526,13 @@ TEST_F(Printing, AnAbsurdSheetNeverReachesTheDialogOrTheDocument)
     std::optional<PrintOptions> given;
     ScopedModalDialog<PrintOptions> options([&](PrintOptions& options) {
         given = options;
-        options.sheetWidth = -5;
+        options.sheetLayout.sheetWidth = -5;
         return true;
     });
     printing->RunPrintOptions();
     ASSERT_TRUE(given);
-    EXPECT_EQ(given->sheetWidth, 850);
-    EXPECT_EQ(given->sheetHeight, 1100);
+    EXPECT_EQ(given->sheetLayout.sheetWidth, 850);
+    EXPECT_EQ(given->sheetLayout.sheetHeight, 1100);
     EXPECT_EQ(document.sheetWidth, 0);
     EXPECT_EQ(document.sheetHeight, 5000000);
 }
@@ -539,8 +546,8 @@ TEST_F(Printing, PrintsATwoSidedJobToAPdfFile)
     document.sheetHeight = 850;
     ScopedModalDialog<PrintWaysChoice> ways([](PrintWaysChoice&) { return true; });
     ScopedModalDialog<PrintOptions> options([](PrintOptions& options) {
-        options.rows = 2; // three rows
-        options.columns = 1;
+        options.sheetLayout.rows = 3;
+        options.sheetLayout.columns = 2;
         options.pagesToPrint = 3;
         options.sideToPrint = -1;
         options.cropMarks = true;
@@ -602,8 +609,8 @@ TEST_F(Printing, PreviewShowsTheJobsPagesAndKeepsTheSelection)
     MakeTwoSided();
     document.AddToSelection(document.elements.front().get());
     ScopedModalDialog<PrintOptions> options([](PrintOptions& options) {
-        options.rows = 4;
-        options.columns = 1;
+        options.sheetLayout.rows = 5;
+        options.sheetLayout.columns = 2;
         options.pagesToPrint = 2;
         options.sideToPrint = -1;
         return true;

@@ -12,14 +12,14 @@ namespace {
 LayoutPreview LetterSheet()
 {
     LayoutPreview preview;
-    preview.leftMargin = 0.75f;
-    preview.topMargin = 0.5f;
-    preview.sheetWidth = 850;
-    preview.sheetHeight = 1100;
-    preview.cardWidth = 350;
-    preview.cardHeight = 200;
-    preview.rows = 5;
-    preview.columns = 2;
+    preview.sheetLayout.leftMargin = 0.75f;
+    preview.sheetLayout.topMargin = 0.5f;
+    preview.sheetLayout.sheetWidth = 850;
+    preview.sheetLayout.sheetHeight = 1100;
+    preview.sheetLayout.cardWidth = 350;
+    preview.sheetLayout.cardHeight = 200;
+    preview.sheetLayout.rows = 5;
+    preview.sheetLayout.columns = 2;
     return preview;
 }
 
@@ -45,8 +45,8 @@ QRgb SheetColour(const QImage& image)
 TEST(LayoutPreview, FillsTheStartCellAndEveryCellAfterIt)
 {
     LayoutPreview preview = LetterSheet();
-    preview.startRow = 2;
-    preview.startColumn = 2;
+    preview.sheetLayout.startRow = 2;
+    preview.sheetLayout.startColumn = 2;
     const struct
     {
         int row, column;
@@ -73,20 +73,18 @@ TEST(LayoutPreview, AStartCellOffTheGridFillsNone)
 {
     LayoutPreview preview = LetterSheet();
     for (const auto& [row, column] : {std::pair{6, 1}, std::pair{1, 3}, std::pair{0, 1}}) {
-        preview.startRow = row;
-        preview.startColumn = column;
+        preview.sheetLayout.startRow = row;
+        preview.sheetLayout.startColumn = column;
         EXPECT_FALSE(preview.Filled(5, 2)) << row << ", " << column;
     }
 }
 
-TEST(LayoutPreview, PlacesMarginsAtFifteenPixelsPerInchInTheDisplayUnit)
+TEST(LayoutPreview, PlacesMarginsAtFifteenPixelsPerInch)
 {
-    // A top margin of 0.5 inch shown in centimetres, 1.27, still puts the first row 7.5 pixels
-    // below the sheet's top edge.
+    // A top margin of 0.5 inch puts the first row 7.5 pixels below the sheet's top edge.
     LayoutPreview preview = LetterSheet();
-    preview.unitFactor = 2.54f;
-    preview.topMargin = 1.27f;
-    preview.leftMargin = 0.0f;
+    preview.sheetLayout.topMargin = 0.5f;
+    preview.sheetLayout.leftMargin = 0.0f;
     const QImage image = Draw(preview);
     const QRgb sheetColour = image.pixel(30, 24);
     EXPECT_EQ(image.pixel(30, 26), sheetColour);
@@ -101,10 +99,10 @@ TEST(LayoutPreview, DrawsNothingForASheetOrCardThatCannotBe)
     } cases[] = {{0, 1100, 350, 200}, {850, -1, 350, 200}, {850, 1100, 0, 200}, {2000000, 1100, 350, 200}};
     for (const auto& c : cases) {
         LayoutPreview preview = LetterSheet();
-        preview.sheetWidth = c.sheetWidth;
-        preview.sheetHeight = c.sheetHeight;
-        preview.cardWidth = c.cardWidth;
-        preview.cardHeight = c.cardHeight;
+        preview.sheetLayout.sheetWidth = c.sheetWidth;
+        preview.sheetLayout.sheetHeight = c.sheetHeight;
+        preview.sheetLayout.cardWidth = c.cardWidth;
+        preview.sheetLayout.cardHeight = c.cardHeight;
         const QImage image = Draw(preview);
         EXPECT_EQ(image.pixel(40, 60), qRgb(0, 0, 0)) << c.sheetWidth << " x " << c.sheetHeight;
     }

@@ -4,6 +4,7 @@
 #include "framework/ModalDialog.h"
 #include "framework/RecordingFileDialog.h"
 #include "framework/RecordingMessageBox.h"
+#include "tests/support/SheetLayoutPrinting.h"
 #include "view/Label.h"
 #include "view/PrintOptions.h"
 
@@ -30,12 +31,12 @@ ExportOptions Given(const char* type, int sides = 2)
     ExportOptions options;
     options.fileType = QString::fromLatin1(type);
     options.sides = sides;
-    options.sheetWidth = 850;
-    options.sheetHeight = 1100;
-    options.cardWidth = 350;
-    options.cardHeight = 200;
-    options.leftMargin = 0.75f;
-    options.topMargin = 0.5f;
+    options.sheetLayout.sheetWidth = 850;
+    options.sheetLayout.sheetHeight = 1100;
+    options.sheetLayout.cardWidth = 350;
+    options.sheetLayout.cardHeight = 200;
+    options.sheetLayout.leftMargin = 0.75f;
+    options.sheetLayout.topMargin = 0.5f;
     return options;
 }
 
@@ -108,16 +109,16 @@ TEST_F(ExportOptionsDialog, OpensWithBothSidesForAPdfAndTheCurrentSideForAPictur
 TEST_F(ExportOptionsDialog, SummarisesTheLayoutInTheDisplayUnit)
 {
     ExportOptions given = Given("pdf");
-    given.rowGap = 0.1f;
-    given.columnGap = 0.25f;
+    given.sheetLayout.rowGap = 0.1f;
+    given.sheetLayout.columnGap = 0.25f;
     const CPDFOptionsDlg inches(given);
     EXPECT_EQ(Summary(inches),
               QStringLiteral("10 cards per sheet\n-----------------------\nRows: 5, Columns: 2\n"
                              "Left Margin: 0.75 inch\nTop Margin: 0.50 inch\n"
                              "Gap between rows: 0.10 inch\nGap between cols: 0.25 inch\n"));
     given.unit = 1;
-    given.rows = 4;
-    given.columns = 3;
+    given.sheetLayout.rows = 4;
+    given.sheetLayout.columns = 3;
     const CPDFOptionsDlg centimetres(given);
     EXPECT_EQ(Summary(centimetres),
               QStringLiteral("12 cards per sheet\n-----------------------\nRows: 4, Columns: 3\n"
@@ -273,7 +274,7 @@ TEST_F(ExportOptionsDialog, OkAsksAboutALayoutTooLargeForTheSheetAndASlowPdf)
         for (A answer : c.answers)
             answers.QueueAnswer(answer);
         ExportOptions given = Given("pdf");
-        given.rows = c.rows;
+        given.sheetLayout.rows = c.rows;
         given.filePath = QStringLiteral("/d/card.pdf");
         CPDFOptionsDlg dialog(given);
         Control<QComboBox>(dialog, 1174)->setCurrentIndex(c.dpiChoice);
@@ -293,17 +294,17 @@ TEST_F(ExportOptionsDialog, ChangeRunsThePrintOptionsForAnExportAndTakesTheLayou
     std::optional<PrintOptions> shown;
     const auto previous = ModalDialog<PrintOptions>::Install([&](PrintOptions& layout) {
         shown = layout;
-        layout.rows = 3; // list positions: 4 rows, 3 columns
-        layout.columns = 2;
-        layout.startRow = 2;
-        layout.rowGap = 0.254f; // centimetres
-        layout.columnGap = 0.508f;
-        layout.topMargin = 1.27f;
-        layout.leftMargin = 2.54f;
-        layout.sheetWidth = 827;
-        layout.sheetHeight = 1169;
-        layout.cardWidth = 200;
-        layout.cardHeight = 350;
+        layout.sheetLayout.rows = 4;
+        layout.sheetLayout.columns = 3;
+        layout.sheetLayout.startRow = 2;
+        layout.sheetLayout.rowGap = 0.1f;
+        layout.sheetLayout.columnGap = 0.2f;
+        layout.sheetLayout.topMargin = 0.5f;
+        layout.sheetLayout.leftMargin = 1.0f;
+        layout.sheetLayout.sheetWidth = 827;
+        layout.sheetLayout.sheetHeight = 1169;
+        layout.sheetLayout.cardWidth = 200;
+        layout.sheetLayout.cardHeight = 350;
         return true;
     });
     ExportOptions given = Given("pdf");
@@ -315,23 +316,20 @@ TEST_F(ExportOptionsDialog, ChangeRunsThePrintOptionsForAnExportAndTakesTheLayou
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->callerId, PrintOptions::exportCaller);
     EXPECT_EQ(shown->unit, 1);
-    EXPECT_EQ(shown->rows, 5);
-    EXPECT_EQ(shown->columns, 2);
-    EXPECT_FLOAT_EQ(shown->leftMargin, 0.75f * 2.54f) << "the dialog works in the display unit";
-    EXPECT_EQ(shown->cardWidth, 350);
-    EXPECT_EQ(shown->sheetHeight, 1100);
+    // In inches: the print options show them in the display unit.
+    EXPECT_EQ(shown->sheetLayout, given.sheetLayout);
 
-    EXPECT_EQ(dialog.rows, 4);
-    EXPECT_EQ(dialog.columns, 3);
-    EXPECT_EQ(dialog.startRow, 2);
-    EXPECT_FLOAT_EQ(dialog.rowGap, 0.1f);
-    EXPECT_FLOAT_EQ(dialog.columnGap, 0.2f);
-    EXPECT_FLOAT_EQ(dialog.topMargin, 0.5f);
-    EXPECT_FLOAT_EQ(dialog.leftMargin, 1.0f);
-    EXPECT_EQ(dialog.sheetWidth, 827);
-    EXPECT_EQ(dialog.sheetHeight, 1169);
-    EXPECT_EQ(dialog.cardWidth, 350) << "the card drawn keeps its size";
-    EXPECT_EQ(dialog.cardHeight, 200);
+    // The card drawn keeps its size.
+    const SheetLayout taken{.rows = 4,
+                            .columns = 3,
+                            .startRow = 2,
+                            .rowGap = 0.1f,
+                            .columnGap = 0.2f,
+                            .leftMargin = 1.0f,
+                            .topMargin = 0.5f,
+                            .sheetWidth = 827,
+                            .sheetHeight = 1169};
+    EXPECT_EQ(dialog.sheetLayout, taken);
     EXPECT_TRUE(
         Summary(dialog).startsWith(QStringLiteral("12 cards per sheet\n-----------------------\nRows: 4, "
                                                   "Columns: 3\nLeft Margin: 2.54 cm\n")));
@@ -343,7 +341,7 @@ TEST_F(ExportOptionsDialog, CancelledChangeKeepsTheLayout)
     CPDFOptionsDlg dialog(Given("pdf"));
     const QString before = Summary(dialog);
     QTest::mouseClick(Control<QPushButton>(dialog, 1151), Qt::LeftButton);
-    EXPECT_EQ(dialog.rows, 5);
+    EXPECT_EQ(dialog.sheetLayout.rows, 5);
     EXPECT_EQ(Summary(dialog), before);
 }
 

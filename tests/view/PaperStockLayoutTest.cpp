@@ -1,5 +1,7 @@
 #include "view/PaperStockLayout.h"
 
+#include "view/SheetLimits.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>

@@ -44,16 +44,16 @@ PrintOptions CardOptions(std::int32_t cardWidth = 350, std::int32_t cardHeight =
 {
     PrintOptions options;
     options.unit = unit;
-    options.rows = 3;
-    options.columns = 3;
-    options.rowGap = 0.1f;
-    options.columnGap = 0.2f;
-    options.topMargin = 0.3f;
-    options.leftMargin = 0.4f;
-    options.cardWidth = cardWidth;
-    options.cardHeight = cardHeight;
-    options.sheetWidth = 850;
-    options.sheetHeight = 1100;
+    options.sheetLayout.rows = 3;
+    options.sheetLayout.columns = 3;
+    options.sheetLayout.rowGap = 0.1f;
+    options.sheetLayout.columnGap = 0.2f;
+    options.sheetLayout.topMargin = 0.3f;
+    options.sheetLayout.leftMargin = 0.4f;
+    options.sheetLayout.cardWidth = cardWidth;
+    options.sheetLayout.cardHeight = cardHeight;
+    options.sheetLayout.sheetWidth = 850;
+    options.sheetLayout.sheetHeight = 1100;
     return options;
 }
 
@@ -146,10 +146,10 @@ TEST_F(PrintDialog, AppliesTheFirstLayoutTurnedForAnUprightCard)
         EXPECT_EQ(Edit(CPrintDlg::leftMarginEdit)->text(), QString::fromLatin1(c.leftMargin)) << c.what;
         EXPECT_EQ(Text(CPrintDlg::sheetSizeText), QString::fromLatin1(c.sheetText)) << c.what;
         EXPECT_EQ(Text(CPrintDlg::cardSizeText), QString::fromLatin1(c.cardText)) << c.what;
-        EXPECT_EQ(dialog->sheetWidth, c.sheetWidth) << c.what;
-        EXPECT_EQ(dialog->sheetHeight, c.sheetHeight) << c.what;
-        EXPECT_EQ(dialog->cardWidth, c.appliedCardWidth) << c.what;
-        EXPECT_EQ(dialog->cardHeight, c.appliedCardHeight) << c.what;
+        EXPECT_EQ(dialog->sheetLayout.sheetWidth, c.sheetWidth) << c.what;
+        EXPECT_EQ(dialog->sheetLayout.sheetHeight, c.sheetHeight) << c.what;
+        EXPECT_EQ(dialog->sheetLayout.cardWidth, c.appliedCardWidth) << c.what;
+        EXPECT_EQ(dialog->sheetLayout.cardHeight, c.appliedCardHeight) << c.what;
     }
     EXPECT_TRUE(messages.Calls().empty());
 }
@@ -162,10 +162,10 @@ TEST_F(PrintDialog, TakesTheSheetFromItsShownSizeWhenALayoutIsPicked)
     EXPECT_EQ(Edit(CPrintDlg::sheetWidthEdit)->text(), QStringLiteral("8.27"));
     EXPECT_EQ(Edit(CPrintDlg::sheetHeightEdit)->text(), QStringLiteral("11.69"));
     // 8.268 inches shows as 8.27, and the sheet is taken back from that text, rounded.
-    EXPECT_EQ(dialog->sheetWidth, 827);
-    EXPECT_EQ(dialog->sheetHeight, 1169);
-    EXPECT_EQ(dialog->cardWidth, 334);
-    EXPECT_EQ(dialog->cardHeight, 216);
+    EXPECT_EQ(dialog->sheetLayout.sheetWidth, 827);
+    EXPECT_EQ(dialog->sheetLayout.sheetHeight, 1169);
+    EXPECT_EQ(dialog->sheetLayout.cardWidth, 334);
+    EXPECT_EQ(dialog->sheetLayout.cardHeight, 216);
     EXPECT_EQ(Edit(CPrintDlg::leftMarginEdit)->text(), QStringLiteral("0.79"));
 }
 
@@ -179,14 +179,14 @@ TEST_F(PrintDialog, ALayoutWithFewerFieldsFillsWhatItHas)
     // What the record lacks keeps the caller's value.
     EXPECT_EQ(Edit(CPrintDlg::rowGapEdit)->text(), QStringLiteral("0.1"));
     EXPECT_EQ(Text(CPrintDlg::sheetSizeText), QStringLiteral("Sheet Size:"));
-    EXPECT_EQ(dialog->sheetWidth, 850);
-    EXPECT_EQ(dialog->cardWidth, 350);
+    EXPECT_EQ(dialog->sheetLayout.sheetWidth, 850);
+    EXPECT_EQ(dialog->sheetLayout.cardWidth, 350);
 
     // Counts outside the lists leave them without a choice.
     Pick(1);
     EXPECT_EQ(Combo(CPrintDlg::rowsCombo)->currentIndex(), -1);
     EXPECT_EQ(Combo(CPrintDlg::columnsCombo)->currentIndex(), 1);
-    EXPECT_EQ(dialog->Preview().rows, 0);
+    EXPECT_EQ(dialog->Preview().sheetLayout.rows, 0);
 }
 
 TEST_F(PrintDialog, ReportsAMissingOrDamagedLayoutFile)
@@ -228,10 +228,11 @@ TEST_F(PrintDialog, WithoutALayoutKeepsTheCallersValues)
 {
     Open(CardOptions(350, 200, 1));
     EXPECT_EQ(Combo(CPrintDlg::rowsCombo)->currentIndex(), 2);
-    EXPECT_EQ(Edit(CPrintDlg::topMarginEdit)->text(), QStringLiteral("0.3"));
+    // 0.3 inch, in centimetres.
+    EXPECT_EQ(Edit(CPrintDlg::topMarginEdit)->text(), QStringLiteral("0.762"));
     // Nothing was applied, so the sheet is the caller's even in centimetres.
-    EXPECT_EQ(dialog->sheetWidth, 850);
-    EXPECT_EQ(dialog->sheetHeight, 1100);
+    EXPECT_EQ(dialog->sheetLayout.sheetWidth, 850);
+    EXPECT_EQ(dialog->sheetLayout.sheetHeight, 1100);
 }
 
 TEST_F(PrintDialog, AddsEditsAndDeletesLayoutsRewritingTheFile)
@@ -499,19 +500,19 @@ TEST_F(PrintDialog, CorrectsFieldsAsTheyAreTypedOrLeft)
         Type(c.id, QString::fromLatin1(c.typed));
         EXPECT_EQ(Edit(c.id)->text(), QString::fromLatin1(c.shown)) << c.id << " typed " << c.typed;
     }
-    EXPECT_EQ(dialog->startRow, 4);
-    EXPECT_EQ(dialog->startColumn, 2);
+    EXPECT_EQ(dialog->sheetLayout.startRow, 4);
+    EXPECT_EQ(dialog->sheetLayout.startColumn, 2);
 
     // Fewer rows move a start cell that would lie off the grid.
     Combo(CPrintDlg::rowsCombo)->setCurrentIndex(2);
     EXPECT_EQ(Edit(CPrintDlg::startRowEdit)->text(), QStringLiteral("3"));
-    EXPECT_EQ(dialog->startRow, 3);
+    EXPECT_EQ(dialog->sheetLayout.startRow, 3);
     // So does a layout with fewer columns.
     layouts.Write("Narrow|5|1|0|0|0.5|0.75|8.5|11|3.5|2");
     dialog->LoadLayoutFile();
     List()->setCurrentRow(-1);
     Pick(0);
-    EXPECT_EQ(dialog->startColumn, 1);
+    EXPECT_EQ(dialog->sheetLayout.startColumn, 1);
 }
 
 TEST_F(PrintDialog, OkHandsBackTheChoices)
@@ -527,14 +528,14 @@ TEST_F(PrintDialog, OkHandsBackTheChoices)
     dialog->OnOK();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->pagesToPrint, 12);
-    EXPECT_EQ(dialog->rows, 4); // the entry chosen, one less than the count
-    EXPECT_EQ(dialog->columns, 1);
-    EXPECT_FLOAT_EQ(dialog->rowGap, 0.125f);
-    EXPECT_FLOAT_EQ(dialog->columnGap, 0.0f);
-    EXPECT_FLOAT_EQ(dialog->topMargin, 0.5f);
-    EXPECT_FLOAT_EQ(dialog->leftMargin, 0.75f);
-    EXPECT_EQ(dialog->startRow, 2);
-    EXPECT_EQ(dialog->startColumn, 2);
+    EXPECT_EQ(dialog->sheetLayout.rows, 5);
+    EXPECT_EQ(dialog->sheetLayout.columns, 2);
+    EXPECT_FLOAT_EQ(dialog->sheetLayout.rowGap, 0.125f);
+    EXPECT_FLOAT_EQ(dialog->sheetLayout.columnGap, 0.0f);
+    EXPECT_FLOAT_EQ(dialog->sheetLayout.topMargin, 0.5f);
+    EXPECT_FLOAT_EQ(dialog->sheetLayout.leftMargin, 0.75f);
+    EXPECT_EQ(dialog->sheetLayout.startRow, 2);
+    EXPECT_EQ(dialog->sheetLayout.startColumn, 2);
     EXPECT_TRUE(dialog->cropMarks);
     EXPECT_FALSE(dialog->cornerMarks);
     EXPECT_EQ(dialog->sideToPrint, 2);
@@ -662,8 +663,8 @@ TEST_F(PrintDialog, StartsWithTheCallersCellMarksAndPagesOnTheFront)
 {
     layouts.Write(sample);
     PrintOptions options = CardOptions();
-    options.startRow = 3;
-    options.startColumn = 7;
+    options.sheetLayout.startRow = 3;
+    options.sheetLayout.startColumn = 7;
     options.cornerMarks = true;
     options.pagesToPrint = 4;
     Open(options);
@@ -720,16 +721,16 @@ TEST_F(PrintDialog, PreviewFollowsTheFields)
 {
     layouts.Write(sample);
     Open(CardOptions(350, 200, 1));
+    // The fields show centimetres; the preview takes inches.
     LayoutPreview preview = dialog->Preview();
-    EXPECT_FLOAT_EQ(preview.unitFactor, 2.54f);
-    EXPECT_FLOAT_EQ(preview.topMargin, 1.27f);
-    EXPECT_EQ(preview.rows, 5);
-    EXPECT_EQ(preview.columns, 2);
-    EXPECT_EQ(preview.sheetWidth, 850);
-    EXPECT_EQ(preview.cardHeight, 200);
+    EXPECT_FLOAT_EQ(preview.sheetLayout.topMargin, 0.5f);
+    EXPECT_EQ(preview.sheetLayout.rows, 5);
+    EXPECT_EQ(preview.sheetLayout.columns, 2);
+    EXPECT_EQ(preview.sheetLayout.sheetWidth, 850);
+    EXPECT_EQ(preview.sheetLayout.cardHeight, 200);
     Type(CPrintDlg::startRowEdit, QStringLiteral("2"));
-    Type(CPrintDlg::columnGapEdit, QStringLiteral("1"));
+    Type(CPrintDlg::columnGapEdit, QStringLiteral("2.54"));
     preview = dialog->Preview();
-    EXPECT_EQ(preview.startRow, 2);
-    EXPECT_FLOAT_EQ(preview.columnGap, 1.0f);
+    EXPECT_EQ(preview.sheetLayout.startRow, 2);
+    EXPECT_FLOAT_EQ(preview.sheetLayout.columnGap, 1.0f);
 }

@@ -54,8 +54,8 @@ TEST(PrintingDialogs, RunOnScreenAndGiveTheirValuesBackOnlyOnOk)
     EXPECT_EQ(fields.name, "After");
 
     PrintOptions options;
-    options.rows = 4;
+    options.sheetLayout.rows = 4;
     InTheNextDialog([](QDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(ModalDialog<PrintOptions>::Run(options));
-    EXPECT_EQ(options.rows, 4);
+    EXPECT_EQ(options.sheetLayout.rows, 4);
 }

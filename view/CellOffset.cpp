@@ -1,4 +1,4 @@
-#include "elements/CellOffset.h"
+#include "view/CellOffset.h"
 
 #include <cmath>
 #include <cstdint>
@@ -20,8 +20,8 @@ double Offset(std::int32_t cardExtent, float gap, std::int32_t cell, float margi
 
 } // namespace
 
-QPointF CellOffset(const CardLayout& layout)
+QPointF CellOffset(const SheetLayout& layout, const SheetLayout::Cell& cell)
 {
-    return QPointF(Offset(layout.cardWidth, layout.columnGap, layout.column, layout.leftMargin),
-                   Offset(layout.cardHeight, layout.rowGap, layout.row, layout.topMargin));
+    return QPointF(Offset(layout.cardWidth, layout.columnGap, cell.column, layout.leftMargin),
+                   Offset(layout.cardHeight, layout.rowGap, cell.row, layout.topMargin));
 }
