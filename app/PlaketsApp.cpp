@@ -13,7 +13,7 @@
 #include "framework/MessageBox.h"
 #include "framework/Settings.h"
 #include "framework/Windows1252.h"
-#include "view/TemporaryFiles.h"
+#include "output/TemporaryFiles.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 
 #include "app/RecentFileList.h"
 #include "framework/CommandTarget.h"
-#include "view/SharedPrinter.h"
+#include "output/SharedPrinter.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "app/PlaketsApp.h"
 #include "app/ProgramDialogs.h"
+#include "dialogs/PDFOptionsDlg.h"
+#include "dialogs/PrintingDialogs.h"
 #include "dialogs/PropertyDialogs.h"
 #include "dialogs/SpellCheckDlg.h"
 #include "framework/ModalDialog.h"
-#include "view/PDFOptionsDlg.h"
-#include "view/PrintingDialogs.h"
 #include "view/WidgetMessageBox.h"
 
 #include <QApplication>

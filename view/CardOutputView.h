@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/OutputView.h"
+#include "output/OutputView.h"
 
 class CPlaketsView;
 

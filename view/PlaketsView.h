@@ -6,8 +6,8 @@
 #include "framework/CommandTarget.h"
 #include "framework/Point.h"
 #include "framework/Rect.h"
+#include "output/SheetLayout.h"
 #include "view/PropertiesShown.h"
-#include "view/SheetLayout.h"
 #include "view/ViewMessages.h"
 
 #include <QAbstractScrollArea>

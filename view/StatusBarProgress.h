@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/JobProgress.h"
+#include "output/JobProgress.h"
 #include "view/ProgressBar.h"
 
 #include <QString>

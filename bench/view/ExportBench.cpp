@@ -1,8 +1,8 @@
 #include "document/PlaketsDoc.h"
 #include "framework/RecordingMessageBox.h"
+#include "output/CardExport.h"
+#include "output/PdfLibrary.h"
 #include "tests/support/SampleCard.h"
-#include "view/CardExport.h"
-#include "view/PdfLibrary.h"
 #include "view/PlaketsView.h"
 
 #include <QSettings>

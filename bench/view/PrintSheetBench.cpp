@@ -1,6 +1,6 @@
 #include "document/PlaketsDoc.h"
+#include "output/CardPrinting.h"
 #include "tests/support/SampleCard.h"
-#include "view/CardPrinting.h"
 #include "view/PlaketsView.h"
 
 #include <QPainter>

@@ -6,8 +6,8 @@
 #include "framework/ModalDialog.h"
 #include "framework/RecordingFileDialog.h"
 #include "framework/Settings.h"
+#include "output/ExportOptions.h"
 #include "tests/view/CardCommandFixture.h"
-#include "view/ExportOptions.h"
 #include "view/GeneralOptions.h"
 #include "view/PublicationSize.h"
 

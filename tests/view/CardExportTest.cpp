@@ -1,4 +1,4 @@
-#include "view/CardExport.h"
+#include "output/CardExport.h"
 
 #include "document/PlaketsDoc.h"
 #include "elements/Rectangle.h"
@@ -6,14 +6,14 @@
 #include "framework/DisplayUnit.h"
 #include "framework/ModalDialog.h"
 #include "framework/RecordingMessageBox.h"
+#include "output/CardPrinting.h"
+#include "output/ExportOptions.h"
+#include "output/PdfLibrary.h"
+#include "output/SheetForCard.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/SheetLayoutPrinting.h"
-#include "view/CardPrinting.h"
-#include "view/ExportOptions.h"
-#include "view/PdfLibrary.h"
 #include "view/PlaketsView.h"
-#include "view/SheetForCard.h"
 #include "view/StatusBar.h"
 
 #include <QCoreApplication>

@@ -1,19 +1,19 @@
-#include "view/CardPrinting.h"
+#include "output/CardPrinting.h"
 
 #include "document/PlaketsDoc.h"
 #include "elements/Rectangle.h"
 #include "framework/CommandIds.h"
 #include "framework/DisplayUnit.h"
 #include "framework/RecordingMessageBox.h"
+#include "output/ExportOptions.h"
+#include "output/PrintOptions.h"
+#include "output/PrintWaysChoice.h"
+#include "output/PrintedPage.h"
+#include "output/PrinterDialogs.h"
+#include "output/SheetForCard.h"
 #include "tests/support/SheetLayoutPrinting.h"
 #include "tests/view/ScopedModalDialog.h"
-#include "view/ExportOptions.h"
 #include "view/PlaketsView.h"
-#include "view/PrintOptions.h"
-#include "view/PrintWaysChoice.h"
-#include "view/PrintedPage.h"
-#include "view/PrinterDialogs.h"
-#include "view/SheetForCard.h"
 
 #include <QImage>
 #include <QPageLayout>

@@ -1,0 +1,73 @@
+#include "output/PaperStockLayout.h"
+
+#include "output/SheetLimits.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+TEST(PaperStockLayout, ReadsTheElevenFieldsInFileOrder)
+{
+    const auto layout = PaperStockLayout::Parse("Letter ten|5|2|0.25|0.1|0.5|0.75|8.5|11|3.5|2");
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->name, "Letter ten");
+    EXPECT_EQ(layout->rows, 5);
+    EXPECT_EQ(layout->columns, 2);
+    EXPECT_FLOAT_EQ(layout->columnGap, 0.25f);
+    EXPECT_FLOAT_EQ(layout->rowGap, 0.1f);
+    EXPECT_FLOAT_EQ(layout->topMargin, 0.5f);
+    EXPECT_FLOAT_EQ(layout->leftMargin, 0.75f);
+    EXPECT_FLOAT_EQ(layout->sheetWidth, 8.5f);
+    EXPECT_FLOAT_EQ(layout->sheetHeight, 11.0f);
+    EXPECT_FLOAT_EQ(layout->cardWidth, 3.5f);
+    EXPECT_FLOAT_EQ(layout->cardHeight, 2.0f);
+
+    // Numbers read as atoi and atof; extra fields are ignored, missing ones refuse the record.
+    const auto loose = PaperStockLayout::Parse("x| 3 rows|x|.5in||||||||extra");
+    ASSERT_TRUE(loose);
+    EXPECT_EQ(loose->rows, 3);
+    EXPECT_EQ(loose->columns, 0);
+    EXPECT_FLOAT_EQ(loose->columnGap, 0.5f);
+    EXPECT_FALSE(PaperStockLayout::Parse("short|5|2|0|0|0.5|0.75|8.5|11|3.5"));
+}
+
+TEST(PaperStockLayout, ComposesTheRecordWithTheDecimalsAsked)
+{
+    PaperStockLayout layout;
+    layout.name = "a|b";
+    layout.rows = 5;
+    layout.columns = 2;
+    layout.topMargin = 0.5f;
+    layout.leftMargin = 0.75f;
+    layout.sheetWidth = 8.5f;
+    layout.sheetHeight = 11.0f;
+    layout.cardWidth = 3.5f;
+    layout.cardHeight = 2.0f;
+    EXPECT_EQ(layout.Compose(3), "a/b|5|2|0.000|0.000|0.500|0.750|8.500|11.000|3.500|2.000");
+    EXPECT_EQ(layout.Compose(4), "a/b|5|2|0.0000|0.0000|0.5000|0.7500|8.5000|11.0000|3.5000|2.0000");
+
+    const PaperStockLayout centimetres = layout.Scaled(2.54f);
+    EXPECT_EQ(centimetres.rows, 5);
+    EXPECT_FLOAT_EQ(centimetres.topMargin, 1.27f);
+    EXPECT_FLOAT_EQ(centimetres.sheetWidth, 21.59f);
+}
+
+TEST(PaperStockLayout, HundredthsAreCutTowardZeroAndHeldToTheIntRange)
+{
+    EXPECT_EQ(SheetLimits::Hundredths(8.268f), 826);
+    EXPECT_EQ(SheetLimits::Hundredths(3.5f), 350);
+    EXPECT_EQ(SheetLimits::Hundredths(-0.019f), -1);
+    EXPECT_EQ(SheetLimits::Hundredths(FLT_MAX), INT_MAX);
+    EXPECT_EQ(SheetLimits::Hundredths(-FLT_MAX), INT_MIN);
+    EXPECT_EQ(SheetLimits::Hundredths(std::nanf("")), 0);
+
+    EXPECT_FALSE(SheetLimits::IsExtent(0));
+    EXPECT_TRUE(SheetLimits::IsExtent(1));
+    EXPECT_TRUE(SheetLimits::IsExtent(SheetLimits::largestExtent));
+    EXPECT_FALSE(SheetLimits::IsExtent(SheetLimits::largestExtent + 1));
+    EXPECT_FALSE(SheetLimits::IsCellCount(0));
+    EXPECT_TRUE(SheetLimits::IsCellCount(20));
+    EXPECT_FALSE(SheetLimits::IsCellCount(21));
+}
