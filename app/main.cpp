@@ -1,5 +1,6 @@
 #include "app/PlaketsApp.h"
 #include "app/ProgramDialogs.h"
+#include "dialogs/DataDialog.h"
 #include "dialogs/PDFOptionsDlg.h"
 #include "dialogs/PrintingDialogs.h"
 #include "dialogs/PropertyDialogs.h"
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
     CWidgetMessageBox messageBox;
     IMessageBox::Install(&messageBox);
     CProgramDialogs dialogs;
-    ModalDialog<ExportOptions>::Install(&CPDFOptionsDlg::RunModal);
+    ModalDialog<ExportOptions>::Install(&RunDataDialog<CPDFOptionsDlg, ExportOptions>);
     ModalDialog<SpellCheckChoice>::Install(&CSpellCheckDlg::RunModal);
     InstallPrintingDialogs();
     InstallPropertyDialogs();

@@ -10,7 +10,6 @@
 #include "output/LayoutDialog.h"
 #include "view/Label.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -154,15 +153,6 @@ CPDFOptionsDlg::CPDFOptionsDlg(const ExportOptions& options, QWidget* parent)
         if (checked)
             OnExportBothSides();
     });
-}
-
-bool CPDFOptionsDlg::RunModal(ExportOptions& options)
-{
-    CPDFOptionsDlg dialog(options, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    options = dialog;
-    return true;
 }
 
 void CPDFOptionsDlg::OnInitDialog()

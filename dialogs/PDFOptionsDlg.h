@@ -23,9 +23,6 @@ class CPDFOptionsDlg : public QDialog, public ExportOptions
 public:
     CPDFOptionsDlg(const ExportOptions& options, QWidget* parent = nullptr);
 
-    // The runner of ModalDialog<ExportOptions>: the dialog over the active window.
-    static bool RunModal(ExportOptions& options);
-
     void OnBrowse();
     void OnExportBothSides();
     void OnChangeLayout();

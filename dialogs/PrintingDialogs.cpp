@@ -1,9 +1,9 @@
 #include "dialogs/PrintingDialogs.h"
 
+#include "dialogs/DataDialog.h"
 #include "dialogs/PrintDlg.h"
 #include "dialogs/PrintLayoutDlg.h"
 #include "dialogs/PrintWays.h"
-#include "dialogs/RecordDialog.h"
 #include "dialogs/WidgetPrinterDialogs.h"
 #include "framework/ModalDialog.h"
 
@@ -11,7 +11,7 @@ void InstallPrintingDialogs()
 {
     static CWidgetPrinterDialogs printerDialogs;
     IPrinterDialogs::Install(&printerDialogs);
-    ModalDialog<PrintOptions>::Install(&RunRecordDialog<CPrintDlg, PrintOptions>);
-    ModalDialog<PrintLayoutFields>::Install(&RunRecordDialog<CPrintLayoutDlg, PrintLayoutFields>);
-    ModalDialog<PrintWaysChoice>::Install(&RunRecordDialog<CPrintWays, PrintWaysChoice>);
+    ModalDialog<PrintOptions>::Install(&RunDataDialog<CPrintDlg, PrintOptions>);
+    ModalDialog<PrintLayoutFields>::Install(&RunDataDialog<CPrintLayoutDlg, PrintLayoutFields>);
+    ModalDialog<PrintWaysChoice>::Install(&RunDataDialog<CPrintWays, PrintWaysChoice>);
 }

@@ -1,11 +1,11 @@
 #include "dialogs/ShadowDlg.h"
 
 #include "dialogs/ColorButton.h"
+#include "dialogs/DataDialog.h"
 #include "dialogs/ShadowPreview.h"
 #include "dialogs/StepSpinBox.h"
 #include "dialogs/TransparencySlider.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -80,11 +80,7 @@ CShadowDlg::CShadowDlg(const ShadowSettings& settings, QWidget* parent)
 
 bool CShadowDlg::Run(ShadowSettings& settings)
 {
-    CShadowDlg dialog(settings, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    settings = dialog;
-    return true;
+    return RunDataDialog<CShadowDlg>(settings);
 }
 
 void CShadowDlg::OnColorPicked(COLORREF color)
