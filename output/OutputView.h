@@ -21,6 +21,7 @@ public:
     // A text in the status bar's message pane.
     virtual void ShowMessage(const QString& text) = 0;
     virtual void RepaintCard() = 0;
-    // Runs a command as the view's route does, as a part of the view would have it run.
+    // Runs a command through the view's command route (printing's "export first" runs Export As
+    // PDF there).
     virtual void RunCommand(int id) = 0;
 };
