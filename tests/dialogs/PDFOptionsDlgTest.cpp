@@ -292,19 +292,21 @@ TEST_F(ExportOptionsDialog, OkAsksAboutALayoutTooLargeForTheSheetAndASlowPdf)
 TEST_F(ExportOptionsDialog, ChangeRunsThePrintOptionsForAnExportAndTakesTheLayoutBack)
 {
     std::optional<PrintOptions> shown;
+    // A4 stock made for an upright card.
+    const SheetLayout chosen{.rows = 4,
+                             .columns = 3,
+                             .startRow = 2,
+                             .rowGap = 0.1f,
+                             .columnGap = 0.2f,
+                             .leftMargin = 1.0f,
+                             .topMargin = 0.5f,
+                             .sheetWidth = 827,
+                             .sheetHeight = 1169,
+                             .cardWidth = 200,
+                             .cardHeight = 350};
     const auto previous = ModalDialog<PrintOptions>::Install([&](PrintOptions& layout) {
         shown = layout;
-        layout.sheetLayout.rows = 4;
-        layout.sheetLayout.columns = 3;
-        layout.sheetLayout.startRow = 2;
-        layout.sheetLayout.rowGap = 0.1f;
-        layout.sheetLayout.columnGap = 0.2f;
-        layout.sheetLayout.topMargin = 0.5f;
-        layout.sheetLayout.leftMargin = 1.0f;
-        layout.sheetLayout.sheetWidth = 827;
-        layout.sheetLayout.sheetHeight = 1169;
-        layout.sheetLayout.cardWidth = 200;
-        layout.sheetLayout.cardHeight = 350;
+        layout.sheetLayout = chosen;
         return true;
     });
     ExportOptions given = Given("pdf");
@@ -320,15 +322,9 @@ TEST_F(ExportOptionsDialog, ChangeRunsThePrintOptionsForAnExportAndTakesTheLayou
     EXPECT_EQ(shown->sheetLayout, given.sheetLayout);
 
     // The card drawn keeps its size.
-    const SheetLayout taken{.rows = 4,
-                            .columns = 3,
-                            .startRow = 2,
-                            .rowGap = 0.1f,
-                            .columnGap = 0.2f,
-                            .leftMargin = 1.0f,
-                            .topMargin = 0.5f,
-                            .sheetWidth = 827,
-                            .sheetHeight = 1169};
+    SheetLayout taken = chosen;
+    taken.cardWidth = 350;
+    taken.cardHeight = 200;
     EXPECT_EQ(dialog.sheetLayout, taken);
     EXPECT_TRUE(
         Summary(dialog).startsWith(QStringLiteral("12 cards per sheet\n-----------------------\nRows: 4, "

@@ -253,20 +253,22 @@ TEST_F(CardExport, TheDialogGetsTheLayoutAndTheViewTakesItBackButNotTheCardSize)
     UnitType = 1;
     document.sheetWidth = 827;
     Choose(QStringLiteral("card.png"), 100, false);
+    // A layout made for an upright card.
+    const SheetLayout chosen{.rows = 3,
+                             .columns = 3,
+                             .startRow = 2,
+                             .rowGap = 0.125f,
+                             .columnGap = 0.25f,
+                             .leftMargin = 0.5f,
+                             .topMargin = 0.375f,
+                             .sheetWidth = 1100,
+                             .sheetHeight = 850,
+                             .cardWidth = 200,
+                             .cardHeight = 350};
     const auto choose = answer;
     answer = [&](ExportOptions& options) {
         choose(options);
-        options.sheetLayout.rows = 3;
-        options.sheetLayout.columns = 3;
-        options.sheetLayout.startRow = 2;
-        options.sheetLayout.rowGap = 0.125f;
-        options.sheetLayout.columnGap = 0.25f;
-        options.sheetLayout.leftMargin = 0.5f;
-        options.sheetLayout.topMargin = 0.375f;
-        options.sheetLayout.sheetWidth = 1100;
-        options.sheetLayout.sheetHeight = 850;
-        options.sheetLayout.cardWidth = 200;
-        options.sheetLayout.cardHeight = 350;
+        options.sheetLayout = chosen;
         options.unit = 0;
     };
     view->ExportWithOptions(QStringLiteral("/x/given.pdf"), QStringLiteral("pdf"));
@@ -278,16 +280,10 @@ TEST_F(CardExport, TheDialogGetsTheLayoutAndTheViewTakesItBackButNotTheCardSize)
     // The view's layout on the document's sheet, for its card.
     EXPECT_EQ(given.sheetLayout, (SheetLayout{.rows = 4, .leftMargin = 0.25f, .sheetWidth = 827}));
 
-    // The next sheet, exported or printed, takes the layout and the sheet chosen.
-    const SheetLayout taken{.rows = 3,
-                            .columns = 3,
-                            .startRow = 2,
-                            .rowGap = 0.125f,
-                            .columnGap = 0.25f,
-                            .leftMargin = 0.5f,
-                            .topMargin = 0.375f,
-                            .sheetWidth = 1100,
-                            .sheetHeight = 850};
+    // The next sheet, exported or printed, takes the layout and the sheet chosen, for the card.
+    SheetLayout taken = chosen;
+    taken.cardWidth = 350;
+    taken.cardHeight = 200;
     EXPECT_EQ(SheetForCard(layout, document), taken);
     EXPECT_EQ(&view->FindCommandPart<CCardPrinting>()->Layout(), &layout);
     EXPECT_EQ(document.sheetWidth, 1100);

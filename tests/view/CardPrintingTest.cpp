@@ -473,19 +473,20 @@ TEST_F(Printing, TheOptionsDialogWorksInTheDisplayUnit)
     Choices().cornerMarks = true;
     Choices().pagesToPrint = 7;
     std::optional<PrintOptions> given;
+    const SheetLayout chosen{.rows = 2,
+                             .columns = 3,
+                             .startColumn = 3,
+                             .rowGap = 1.0f,
+                             .leftMargin = 0.5f,
+                             .sheetWidth = 827,
+                             .sheetHeight = 1169};
     ScopedModalDialog<PrintOptions> options([&](PrintOptions& options) {
         given = options;
-        options.sheetLayout.rows = 2;
-        options.sheetLayout.columns = 3;
-        options.sheetLayout.startColumn = 3;
-        options.sheetLayout.rowGap = 1.0f;
-        options.sheetLayout.leftMargin = 0.5f;
+        options.sheetLayout = chosen;
         options.cornerMarks = false;
         options.cropMarks = true;
         options.pagesToPrint = 4;
         options.sideToPrint = -1;
-        options.sheetLayout.sheetWidth = 827;
-        options.sheetLayout.sheetHeight = 1169;
         return true;
     });
     printing->RunPrintOptions();
@@ -503,14 +504,7 @@ TEST_F(Printing, TheOptionsDialogWorksInTheDisplayUnit)
                                                .sheetWidth = 1100,
                                                .sheetHeight = 850}));
 
-    EXPECT_EQ(SheetForCard(Layout(), document), (SheetLayout{.rows = 2,
-                                                             .columns = 3,
-                                                             .startRow = 2,
-                                                             .startColumn = 3,
-                                                             .rowGap = 1.0f,
-                                                             .leftMargin = 0.5f,
-                                                             .sheetWidth = 827,
-                                                             .sheetHeight = 1169}));
+    EXPECT_EQ(SheetForCard(Layout(), document), chosen);
     EXPECT_FALSE(Choices().cornerMarks);
     EXPECT_TRUE(Choices().cropMarks);
     EXPECT_EQ(Choices().pagesToPrint, 4);
