@@ -151,7 +151,7 @@ void CCardExport::ExportWithOptions(const QString& path, const QString& type)
         RenderCardSides(options.filePath, std::clamp(options.dpiFactor, lowestDpiFactor, highestDpiFactor),
                         side, options.oneCard == 1, options.isImage == 1);
     }
-    view.ShowMessage(QStringLiteral("Ready"));
+    view.ShowStatusText(QStringLiteral("Ready"));
 }
 
 void CCardExport::RenderCardSides(const QString& path, float scale, int side, bool oneCard, bool isImage)

@@ -19,7 +19,7 @@ public:
     // A progress from 0 to maximum in the status bar's message pane, the text left of it.
     virtual std::unique_ptr<IJobProgress> ShowProgress(const QString& text, int maximum) = 0;
     // A text in the status bar's message pane.
-    virtual void ShowMessage(const QString& text) = 0;
+    virtual void ShowStatusText(const QString& text) = 0;
     virtual void RepaintCard() = 0;
     // Runs a command through the view's command route (printing's "export first" runs Export As
     // PDF there).

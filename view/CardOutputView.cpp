@@ -17,7 +17,7 @@ std::unique_ptr<IJobProgress> CCardOutputView::ShowProgress(const QString& text,
     return std::make_unique<CStatusBarProgress>(view.window(), text, maximum);
 }
 
-void CCardOutputView::ShowMessage(const QString& text)
+void CCardOutputView::ShowStatusText(const QString& text)
 {
     view.SetStatusText(CPlaketsView::readyPane, text);
 }

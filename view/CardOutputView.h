@@ -12,7 +12,7 @@ public:
 
     CPlaketsDoc& Document() const override;
     std::unique_ptr<IJobProgress> ShowProgress(const QString& text, int maximum) override;
-    void ShowMessage(const QString& text) override;
+    void ShowStatusText(const QString& text) override;
     void RepaintCard() override;
     void RunCommand(int id) override;
 

@@ -33,6 +33,52 @@ TEST(PaperStockLayout, ReadsTheElevenFieldsInFileOrder)
     EXPECT_FALSE(PaperStockLayout::Parse("short|5|2|0|0|0.5|0.75|8.5|11|3.5"));
 }
 
+TEST(PaperStockLayout, ARecordThatEndsEarlyGivesOnlyTheValuesItHas)
+{
+    PaperStockLayout layout;
+    layout.rowGap = 0.5f;
+    EXPECT_EQ(layout.ReadFields("Short|3|4|0.1"), 3);
+    EXPECT_EQ(layout.name, "Short");
+    EXPECT_EQ(layout.columns, 4);
+    EXPECT_FLOAT_EQ(layout.columnGap, 0.1f);
+    EXPECT_FLOAT_EQ(layout.rowGap, 0.5f) << "a field the record lacks keeps its value";
+    EXPECT_EQ(PaperStockLayout().ReadFields("Letter ten|5|2|0|0|0.5|0.75|8.5|11|3.5|2|extra"), 10);
+
+    // Only the values read reach a sheet layout.
+    const SheetLayout before{.rows = 1, .columns = 1, .rowGap = 0.25f, .columnGap = 0.25f};
+    const SheetLayout applied = layout.AppliedTo(before, 3);
+    EXPECT_EQ(applied.rows, 3);
+    EXPECT_EQ(applied.columns, 4);
+    EXPECT_FLOAT_EQ(applied.columnGap, 0.1f);
+    EXPECT_FLOAT_EQ(applied.rowGap, 0.25f);
+    EXPECT_EQ(applied.sheetWidth, before.sheetWidth);
+}
+
+TEST(PaperStockLayout, AppliedWholeAndTurnedForAnUprightCard)
+{
+    const auto a4 = PaperStockLayout::Parse("A4 ten|5|2|0.1|0.2|0.433|0.787|8.268|11.693|3.346|2.165");
+    ASSERT_TRUE(a4);
+    const SheetLayout landscape = a4->AppliedTo(SheetLayout{});
+    EXPECT_EQ(landscape.rows, 5);
+    EXPECT_FLOAT_EQ(landscape.columnGap, 0.1f);
+    EXPECT_FLOAT_EQ(landscape.topMargin, 0.433f);
+    // Sizes in whole hundredths, cut toward zero.
+    EXPECT_EQ(landscape.sheetWidth, 826);
+    EXPECT_EQ(landscape.cardHeight, 216);
+
+    const SheetLayout upright = a4->Turned().AppliedTo(SheetLayout{});
+    EXPECT_EQ(upright.rows, 2);
+    EXPECT_EQ(upright.columns, 5);
+    EXPECT_FLOAT_EQ(upright.columnGap, 0.2f);
+    EXPECT_FLOAT_EQ(upright.rowGap, 0.1f);
+    EXPECT_FLOAT_EQ(upright.leftMargin, 0.433f);
+    EXPECT_FLOAT_EQ(upright.topMargin, 0.787f);
+    EXPECT_EQ(upright.sheetWidth, 1169);
+    EXPECT_EQ(upright.sheetHeight, 826);
+    EXPECT_EQ(upright.cardWidth, 216);
+    EXPECT_EQ(upright.cardHeight, 334);
+}
+
 TEST(PaperStockLayout, ComposesTheRecordWithTheDecimalsAsked)
 {
     PaperStockLayout layout;
